@@ -171,9 +171,15 @@ void MainWindow::ConnectDetectionToPage(CameraDetection* pDetection, QOnlineAnal
     pDetection->SetDriversHeld([pOnline](int eStoredType) { return pOnline->HoldsDriversOf(eStoredType); });
     pDetection->SetCameraInUse([pOnline](const QString& sDevicePath) { return pOnline->UsesCamera(sDevicePath); });
     pOnline->SetSerialNumbers([pDetection](const QString& sDevicePath) { return pDetection->SerialNumberOf(sDevicePath); });
+    pOnline->SetFoundBefore([pDetection](const QString& sDevicePath) { return pDetection->IsFoundBefore(sDevicePath); });
     connect(pDetection, &CameraDetection::signal_cameraWaiting, pOnline, &QOnlineAnalysisWidget::slot_cameraWaiting);
     connect(pDetection, &CameraDetection::signal_cameraWaitOver, pOnline,
             &QOnlineAnalysisWidget::slot_cameraWaitOver);
+    // Not queued: the removal that follows names the camera that went by the path the page then knows it by.
+    connect(pDetection, &CameraDetection::signal_camerasExchanged, pOnline,
+            [pOnline](const QString& sDevicePath, const QString& sOtherPath) {
+                pOnline->ExchangeCameraPaths(sDevicePath, sOtherPath);
+            });
     connect(pOnline, &QOnlineAnalysisWidget::signal_cameraDriversFreed, pDetection,
             &CameraDetection::slot_driversFreed, Qt::QueuedConnection);
 }

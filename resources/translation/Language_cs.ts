@@ -101,6 +101,69 @@
     </message>
 </context>
 <context>
+    <name>CameraWaitTexts</name>
+    <message>
+        <source>已连接的相机</source>
+        <translation>Připojená kamera</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nová kamera</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>Nová kamera čeká, až předchozí kamera uvolní ovladač</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机释放驱动</source>
+        <translation>Tato kamera čeká, až předchozí kamera uvolní ovladač</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Chybí soubor ovladače kamery: %1</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Soubor ovladače kamery nelze načíst: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Několik kamer stejné řady bylo připojeno současně a nelze je rozlišit; jednu z nich odpojte a znovu připojte</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Novou kameru nelze odlišit od jiné připojené kamery stejného názvu; jednu z nich odpojte</translation>
+    </message>
+    <message>
+        <source>此相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Tuto kameru nelze odlišit od jiné připojené kamery stejného názvu; jednu z nich odpojte</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Model nové kamery se nepodařilo přečíst; zkouší se to znovu</translation>
+    </message>
+    <message>
+        <source>无法读取此相机的型号，正在重试</source>
+        <translation>Model této kamery nelze přečíst; probíhá nový pokus</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>Nová kamera čeká na zavření předchozí kamery</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机关闭</source>
+        <translation>Tato kamera čeká na zavření předchozí kamery</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>Nová kamera čeká na restart používané kamery</translation>
+    </message>
+    <message>
+        <source>此相机正在等待正在使用的相机重新启动</source>
+        <translation>Tato kamera čeká na restart používané kamery</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1387,40 +1450,12 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <translation>Video bylo uloženo do složky knihovny „Photo“, ale disk byl příliš pomalý: ztraceno snímků: %1</translation>
     </message>
     <message>
-        <source>新连接的相机正在等待上一台相机释放驱动</source>
-        <translation>Nová kamera čeká, až předchozí kamera uvolní ovladač</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待上一台相机关闭</source>
-        <translation>Nová kamera čeká na zavření předchozí kamery</translation>
-    </message>
-    <message>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>Dvojitou kalibraci kamery nelze použít; režimy fúze a režim viditelného světla jsou vypnuty</translation>
     </message>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Nahrávání videa se nezdařilo; nahraná část je ve složce knihovny „Photo“: %1</translation>
-    </message>
-    <message>
-        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
-        <translation>Několik kamer stejné řady bylo připojeno současně a nelze je rozlišit; jednu z nich odpojte a znovu připojte</translation>
-    </message>
-    <message>
-        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
-        <translation>Novou kameru nelze odlišit od jiné připojené kamery stejného názvu; jednu z nich odpojte</translation>
-    </message>
-    <message>
-        <source>无法读取新连接相机的型号，正在重试</source>
-        <translation>Model nové kamery se nepodařilo přečíst; zkouší se to znovu</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待正在使用的相机重新启动</source>
-        <translation>Nová kamera čeká na restart používané kamery</translation>
-    </message>
-    <message>
-        <source>新连接的相机</source>
-        <translation>Nová kamera</translation>
     </message>
 </context>
 <context>

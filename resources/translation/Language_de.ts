@@ -101,6 +101,69 @@
     </message>
 </context>
 <context>
+    <name>CameraWaitTexts</name>
+    <message>
+        <source>已连接的相机</source>
+        <translation>Angeschlossene Kamera</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Neue Kamera</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>Die neue Kamera wartet auf die Freigabe des Treibers</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机释放驱动</source>
+        <translation>Diese Kamera wartet auf die Freigabe des Treibers</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Treiberdatei der Kamera fehlt: %1</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Treiberdatei der Kamera kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Mehrere Kameras derselben Serie wurden zusammen angeschlossen und lassen sich nicht unterscheiden; ziehen Sie eine davon ab und schließen Sie sie erneut an</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Die neue Kamera lässt sich nicht von einer anderen angeschlossenen Kamera gleichen Namens unterscheiden; ziehen Sie eine davon ab</translation>
+    </message>
+    <message>
+        <source>此相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Diese Kamera lässt sich nicht von einer anderen angeschlossenen Kamera gleichen Namens unterscheiden; ziehen Sie eine davon ab</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Das Modell der neuen Kamera konnte nicht gelesen werden; neuer Versuch läuft</translation>
+    </message>
+    <message>
+        <source>无法读取此相机的型号，正在重试</source>
+        <translation>Das Modell dieser Kamera konnte nicht gelesen werden; neuer Versuch läuft</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>Die neue Kamera wartet, bis die vorherige geschlossen ist</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机关闭</source>
+        <translation>Diese Kamera wartet, bis die vorherige geschlossen ist</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>Die neue Kamera wartet, bis die verwendete Kamera neu gestartet ist</translation>
+    </message>
+    <message>
+        <source>此相机正在等待正在使用的相机重新启动</source>
+        <translation>Diese Kamera wartet, bis die verwendete Kamera neu gestartet ist</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1387,40 +1450,12 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <translation>Video in der Medienbibliothek im Ordner „Photo“ gespeichert, aber der Datenträger war zu langsam: %1 Bilder gingen verloren</translation>
     </message>
     <message>
-        <source>新连接的相机正在等待上一台相机释放驱动</source>
-        <translation>Die neue Kamera wartet auf die Freigabe des Treibers</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待上一台相机关闭</source>
-        <translation>Die neue Kamera wartet, bis die vorherige geschlossen ist</translation>
-    </message>
-    <message>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>Die Bispektral-Kalibrierung der Kamera ist unbrauchbar; Fusionsmodi und sichtbares Licht sind aus</translation>
     </message>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Die Videoaufnahme ist fehlgeschlagen; das Aufgenommene liegt in der Medienbibliothek im Ordner „Photo“: %1</translation>
-    </message>
-    <message>
-        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
-        <translation>Mehrere Kameras derselben Serie wurden zusammen angeschlossen und lassen sich nicht unterscheiden; ziehen Sie eine davon ab und schließen Sie sie erneut an</translation>
-    </message>
-    <message>
-        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
-        <translation>Die neue Kamera lässt sich nicht von einer anderen angeschlossenen Kamera gleichen Namens unterscheiden; ziehen Sie eine davon ab</translation>
-    </message>
-    <message>
-        <source>无法读取新连接相机的型号，正在重试</source>
-        <translation>Das Modell der neuen Kamera konnte nicht gelesen werden; neuer Versuch läuft</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待正在使用的相机重新启动</source>
-        <translation>Die neue Kamera wartet, bis die verwendete Kamera neu gestartet ist</translation>
-    </message>
-    <message>
-        <source>新连接的相机</source>
-        <translation>Neue Kamera</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,69 @@
     </message>
 </context>
 <context>
+    <name>CameraWaitTexts</name>
+    <message>
+        <source>已连接的相机</source>
+        <translation>Connected camera</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>New camera</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>The new camera is waiting for the previous camera to release its driver</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机释放驱动</source>
+        <translation>This camera is waiting for the previous camera to release its driver</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Camera driver file missing: %1</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Camera driver file cannot be loaded: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Several cameras of the same series were connected together and cannot be told apart; unplug one of them and connect it again</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>The new camera cannot be told apart from another connected camera of the same name; unplug one of them</translation>
+    </message>
+    <message>
+        <source>此相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>This camera cannot be told apart from another connected camera of the same name; unplug one of them</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>The model of the new camera could not be read; trying again</translation>
+    </message>
+    <message>
+        <source>无法读取此相机的型号，正在重试</source>
+        <translation>The model of this camera could not be read; trying again</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>The new camera is waiting for the previous camera to close</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机关闭</source>
+        <translation>This camera is waiting for the previous camera to close</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>The new camera is waiting for the camera in use to restart</translation>
+    </message>
+    <message>
+        <source>此相机正在等待正在使用的相机重新启动</source>
+        <translation>This camera is waiting for the camera in use to restart</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1387,40 +1450,12 @@ Upload the firmware package downloaded from the official website.</translation>
         <translation>Video saved to the library folder "Photo", but the disk was too slow: %1 pictures were lost</translation>
     </message>
     <message>
-        <source>新连接的相机正在等待上一台相机释放驱动</source>
-        <translation>The new camera is waiting for the previous camera to release its driver</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待上一台相机关闭</source>
-        <translation>The new camera is waiting for the previous camera to close</translation>
-    </message>
-    <message>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>The camera's dual-light calibration cannot be used; the fused modes and the visible-light mode are off</translation>
     </message>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Recording failed; what was recorded is in the library folder "Photo": %1</translation>
-    </message>
-    <message>
-        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
-        <translation>Several cameras of the same series were connected together and cannot be told apart; unplug one of them and connect it again</translation>
-    </message>
-    <message>
-        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
-        <translation>The new camera cannot be told apart from another connected camera of the same name; unplug one of them</translation>
-    </message>
-    <message>
-        <source>无法读取新连接相机的型号，正在重试</source>
-        <translation>The model of the new camera could not be read; trying again</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待正在使用的相机重新启动</source>
-        <translation>The new camera is waiting for the camera in use to restart</translation>
-    </message>
-    <message>
-        <source>新连接的相机</source>
-        <translation>New camera</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,69 @@
     </message>
 </context>
 <context>
+    <name>CameraWaitTexts</name>
+    <message>
+        <source>已连接的相机</source>
+        <translation>Cámara conectada</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Cámara nueva</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>La cámara nueva espera a que la cámara anterior libere su controlador</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机释放驱动</source>
+        <translation>Esta cámara espera a que la cámara anterior libere su controlador</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Falta el archivo del controlador de la cámara: %1</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>No se puede cargar el archivo del controlador de la cámara: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Se conectaron a la vez varias cámaras de la misma serie y no se pueden distinguir; desconecte una de ellas y vuelva a conectarla</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>La cámara nueva no se puede distinguir de otra cámara conectada con el mismo nombre; desconecte una de ellas</translation>
+    </message>
+    <message>
+        <source>此相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Esta cámara no se puede distinguir de otra cámara conectada con el mismo nombre; desconecte una de ellas</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>No se pudo leer el modelo de la cámara nueva; se vuelve a intentar</translation>
+    </message>
+    <message>
+        <source>无法读取此相机的型号，正在重试</source>
+        <translation>No se pudo leer el modelo de esta cámara; se vuelve a intentar</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>La cámara nueva espera a que se cierre la cámara anterior</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机关闭</source>
+        <translation>Esta cámara espera a que se cierre la cámara anterior</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>La cámara nueva espera a que la cámara en uso se reinicie</translation>
+    </message>
+    <message>
+        <source>此相机正在等待正在使用的相机重新启动</source>
+        <translation>Esta cámara espera a que la cámara en uso se reinicie</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1387,40 +1450,12 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <translation>Vídeo guardado en la carpeta «Photo» de la biblioteca multimedia, pero el disco era demasiado lento: se perdieron %1 imágenes</translation>
     </message>
     <message>
-        <source>新连接的相机正在等待上一台相机释放驱动</source>
-        <translation>La cámara nueva espera a que la cámara anterior libere su controlador</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待上一台相机关闭</source>
-        <translation>La cámara nueva espera a que se cierre la cámara anterior</translation>
-    </message>
-    <message>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>La calibración biespectral no se puede usar; los modos de fusión y el visible están desactivados</translation>
     </message>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Error al grabar el vídeo; lo grabado está en la carpeta «Photo» de la biblioteca multimedia: %1</translation>
-    </message>
-    <message>
-        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
-        <translation>Se conectaron a la vez varias cámaras de la misma serie y no se pueden distinguir; desconecte una de ellas y vuelva a conectarla</translation>
-    </message>
-    <message>
-        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
-        <translation>La cámara nueva no se puede distinguir de otra cámara conectada con el mismo nombre; desconecte una de ellas</translation>
-    </message>
-    <message>
-        <source>无法读取新连接相机的型号，正在重试</source>
-        <translation>No se pudo leer el modelo de la cámara nueva; se vuelve a intentar</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待正在使用的相机重新启动</source>
-        <translation>La cámara nueva espera a que la cámara en uso se reinicie</translation>
-    </message>
-    <message>
-        <source>新连接的相机</source>
-        <translation>Cámara nueva</translation>
     </message>
 </context>
 <context>

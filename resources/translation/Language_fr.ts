@@ -101,6 +101,69 @@
     </message>
 </context>
 <context>
+    <name>CameraWaitTexts</name>
+    <message>
+        <source>已连接的相机</source>
+        <translation>Caméra branchée</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nouvelle caméra</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>La nouvelle caméra attend que la caméra précédente libère son pilote</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机释放驱动</source>
+        <translation>Cette caméra attend que la caméra précédente libère son pilote</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Fichier du pilote de la caméra manquant : %1</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Impossible de charger le fichier du pilote de la caméra : %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Plusieurs caméras de la même série ont été branchées ensemble et ne peuvent pas être distinguées ; débranchez-en une et rebranchez-la</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>La nouvelle caméra ne peut pas être distinguée d’une autre caméra branchée du même nom ; débranchez l’une des deux</translation>
+    </message>
+    <message>
+        <source>此相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Cette caméra ne peut pas être distinguée d’une autre caméra branchée du même nom ; débranchez l’une d’elles</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Impossible de lire le modèle de la nouvelle caméra ; nouvelle tentative</translation>
+    </message>
+    <message>
+        <source>无法读取此相机的型号，正在重试</source>
+        <translation>Le modèle de cette caméra n’a pas pu être lu ; nouvelle tentative</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>La nouvelle caméra attend la fermeture de la caméra précédente</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机关闭</source>
+        <translation>Cette caméra attend la fermeture de la caméra précédente</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>La nouvelle caméra attend le redémarrage de la caméra utilisée</translation>
+    </message>
+    <message>
+        <source>此相机正在等待正在使用的相机重新启动</source>
+        <translation>Cette caméra attend le redémarrage de la caméra utilisée</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1387,40 +1450,12 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <translation>Vidéo enregistrée dans le dossier « Photo » de la médiathèque, mais le disque était trop lent : %1 images perdues</translation>
     </message>
     <message>
-        <source>新连接的相机正在等待上一台相机释放驱动</source>
-        <translation>La nouvelle caméra attend que la caméra précédente libère son pilote</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待上一台相机关闭</source>
-        <translation>La nouvelle caméra attend la fermeture de la caméra précédente</translation>
-    </message>
-    <message>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>L’étalonnage bispectral est inutilisable ; les modes fusionnés et le mode visible sont désactivés</translation>
     </message>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>L’enregistrement vidéo a échoué ; la partie enregistrée se trouve dans le dossier « Photo » de la médiathèque : %1</translation>
-    </message>
-    <message>
-        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
-        <translation>Plusieurs caméras de la même série ont été branchées ensemble et ne peuvent pas être distinguées ; débranchez-en une et rebranchez-la</translation>
-    </message>
-    <message>
-        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
-        <translation>La nouvelle caméra ne peut pas être distinguée d’une autre caméra branchée du même nom ; débranchez l’une des deux</translation>
-    </message>
-    <message>
-        <source>无法读取新连接相机的型号，正在重试</source>
-        <translation>Impossible de lire le modèle de la nouvelle caméra ; nouvelle tentative</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待正在使用的相机重新启动</source>
-        <translation>La nouvelle caméra attend le redémarrage de la caméra utilisée</translation>
-    </message>
-    <message>
-        <source>新连接的相机</source>
-        <translation>Nouvelle caméra</translation>
     </message>
 </context>
 <context>

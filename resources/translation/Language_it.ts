@@ -101,6 +101,69 @@
     </message>
 </context>
 <context>
+    <name>CameraWaitTexts</name>
+    <message>
+        <source>已连接的相机</source>
+        <translation>Telecamera collegata</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nuova telecamera</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>La nuova telecamera attende che la telecamera precedente liberi il suo driver</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机释放驱动</source>
+        <translation>Questa telecamera attende che la telecamera precedente rilasci il driver</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>File del driver della termocamera mancante: %1</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Impossibile caricare il file del driver della fotocamera: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Più telecamere della stessa serie sono state collegate insieme e non si possono distinguere; scollegatene una e ricollegatela</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>La nuova telecamera non si distingue da un’altra telecamera collegata con lo stesso nome; scollegatene una</translation>
+    </message>
+    <message>
+        <source>此相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Questa telecamera non si distingue da un’altra telecamera collegata con lo stesso nome; scollegatene una</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Impossibile leggere il modello della nuova telecamera; nuovo tentativo in corso</translation>
+    </message>
+    <message>
+        <source>无法读取此相机的型号，正在重试</source>
+        <translation>Impossibile leggere il modello di questa telecamera; nuovo tentativo in corso</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>La nuova telecamera attende la chiusura della telecamera precedente</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机关闭</source>
+        <translation>Questa telecamera attende la chiusura della telecamera precedente</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>La nuova telecamera attende il riavvio della telecamera in uso</translation>
+    </message>
+    <message>
+        <source>此相机正在等待正在使用的相机重新启动</source>
+        <translation>Questa telecamera attende il riavvio della telecamera in uso</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1387,40 +1450,12 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <translation>Video salvato nella cartella “Photo” della libreria multimediale, ma il disco era troppo lento: %1 immagini perse</translation>
     </message>
     <message>
-        <source>新连接的相机正在等待上一台相机释放驱动</source>
-        <translation>La nuova telecamera attende che la telecamera precedente liberi il suo driver</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待上一台相机关闭</source>
-        <translation>La nuova telecamera attende la chiusura della telecamera precedente</translation>
-    </message>
-    <message>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>La calibrazione bispettrale non è utilizzabile; le modalità di fusione e quella visibile sono disattivate</translation>
     </message>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Registrazione video non riuscita; la parte registrata è nella cartella “Photo” della libreria multimediale: %1</translation>
-    </message>
-    <message>
-        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
-        <translation>Più telecamere della stessa serie sono state collegate insieme e non si possono distinguere; scollegatene una e ricollegatela</translation>
-    </message>
-    <message>
-        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
-        <translation>La nuova telecamera non si distingue da un’altra telecamera collegata con lo stesso nome; scollegatene una</translation>
-    </message>
-    <message>
-        <source>无法读取新连接相机的型号，正在重试</source>
-        <translation>Impossibile leggere il modello della nuova telecamera; nuovo tentativo in corso</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待正在使用的相机重新启动</source>
-        <translation>La nuova telecamera attende il riavvio della telecamera in uso</translation>
-    </message>
-    <message>
-        <source>新连接的相机</source>
-        <translation>Nuova telecamera</translation>
     </message>
 </context>
 <context>

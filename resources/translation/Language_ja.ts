@@ -101,6 +101,69 @@
     </message>
 </context>
 <context>
+    <name>CameraWaitTexts</name>
+    <message>
+        <source>已连接的相机</source>
+        <translation>接続済みのカメラ</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>新しく接続したカメラ</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>新しく接続したカメラは前のカメラがドライバーを解放するのを待っています</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机释放驱动</source>
+        <translation>このカメラは前のカメラがドライバーを解放するのを待っています</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>カメラのドライバーファイルがありません：%1</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>カメラのドライバーファイルを読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>同じシリーズのカメラが同時に複数接続されたため区別できません。いずれか1台を取り外して接続し直してください</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>新しく接続したカメラは、接続済みの同じ名前のカメラと区別できません。いずれか1台を取り外してください</translation>
+    </message>
+    <message>
+        <source>此相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>このカメラは、接続済みの同じ名前のカメラと区別できません。いずれか1台を取り外してください</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>新しく接続したカメラの機種を読み取れませんでした。再試行しています</translation>
+    </message>
+    <message>
+        <source>无法读取此相机的型号，正在重试</source>
+        <translation>このカメラの機種を読み取れませんでした。再試行しています</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>新しく接続したカメラは前のカメラが閉じるのを待っています</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机关闭</source>
+        <translation>このカメラは前のカメラが閉じるのを待っています</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>新しく接続したカメラは使用中のカメラの再起動を待っています</translation>
+    </message>
+    <message>
+        <source>此相机正在等待正在使用的相机重新启动</source>
+        <translation>このカメラは使用中のカメラの再起動を待っています</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1387,40 +1450,12 @@
         <translation>動画をメディアライブラリの「Photo」フォルダーに保存しましたが、ディスクの書き込みが遅く、%1 コマが失われました</translation>
     </message>
     <message>
-        <source>新连接的相机正在等待上一台相机释放驱动</source>
-        <translation>新しく接続したカメラは前のカメラがドライバーを解放するのを待っています</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待上一台相机关闭</source>
-        <translation>新しく接続したカメラは前のカメラが閉じるのを待っています</translation>
-    </message>
-    <message>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>カメラのデュアル較正を使用できないため、フュージョンモードと可視光モードはオフです</translation>
     </message>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>録画に失敗しました。録画できた部分はメディアライブラリの「Photo」フォルダーにあります：%1</translation>
-    </message>
-    <message>
-        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
-        <translation>同じシリーズのカメラが同時に複数接続されたため区別できません。いずれか1台を取り外して接続し直してください</translation>
-    </message>
-    <message>
-        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
-        <translation>新しく接続したカメラは、接続済みの同じ名前のカメラと区別できません。いずれか1台を取り外してください</translation>
-    </message>
-    <message>
-        <source>无法读取新连接相机的型号，正在重试</source>
-        <translation>新しく接続したカメラの機種を読み取れませんでした。再試行しています</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待正在使用的相机重新启动</source>
-        <translation>新しく接続したカメラは使用中のカメラの再起動を待っています</translation>
-    </message>
-    <message>
-        <source>新连接的相机</source>
-        <translation>新しく接続したカメラ</translation>
     </message>
 </context>
 <context>

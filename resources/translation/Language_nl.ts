@@ -101,6 +101,69 @@
     </message>
 </context>
 <context>
+    <name>CameraWaitTexts</name>
+    <message>
+        <source>已连接的相机</source>
+        <translation>Aangesloten camera</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nieuwe camera</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>De nieuwe camera wacht tot de vorige camera zijn stuurprogramma vrijgeeft</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机释放驱动</source>
+        <translation>Deze camera wacht tot de vorige camera het stuurprogramma vrijgeeft</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Stuurprogrammabestand van de camera ontbreekt: %1</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Stuurprogrammabestand van de camera kan niet worden geladen: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Meerdere camera’s van dezelfde serie zijn tegelijk aangesloten en zijn niet van elkaar te onderscheiden; koppel er één los en sluit hem opnieuw aan</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>De nieuwe camera is niet te onderscheiden van een andere aangesloten camera met dezelfde naam; koppel er één los</translation>
+    </message>
+    <message>
+        <source>此相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Deze camera is niet te onderscheiden van een andere aangesloten camera met dezelfde naam; koppel er één los</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Het model van de nieuwe camera kon niet worden gelezen; er wordt opnieuw geprobeerd</translation>
+    </message>
+    <message>
+        <source>无法读取此相机的型号，正在重试</source>
+        <translation>Het model van deze camera kon niet worden gelezen; nieuwe poging</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>De nieuwe camera wacht tot de vorige camera is gesloten</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机关闭</source>
+        <translation>Deze camera wacht tot de vorige camera is gesloten</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>De nieuwe camera wacht tot de gebruikte camera opnieuw is gestart</translation>
+    </message>
+    <message>
+        <source>此相机正在等待正在使用的相机重新启动</source>
+        <translation>Deze camera wacht tot de gebruikte camera opnieuw is opgestart</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1387,40 +1450,12 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <translation>Video opgeslagen in de map ‘Photo’ van de mediabibliotheek, maar de schijf was te traag: %1 beelden gingen verloren</translation>
     </message>
     <message>
-        <source>新连接的相机正在等待上一台相机释放驱动</source>
-        <translation>De nieuwe camera wacht tot de vorige camera zijn stuurprogramma vrijgeeft</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待上一台相机关闭</source>
-        <translation>De nieuwe camera wacht tot de vorige camera is gesloten</translation>
-    </message>
-    <message>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>De bispectrale kalibratie van de camera is onbruikbaar; de fusiemodi en zichtbaar licht staan uit</translation>
     </message>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Video-opname mislukt; het opgenomen deel staat in de map ‘Photo’ van de mediabibliotheek: %1</translation>
-    </message>
-    <message>
-        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
-        <translation>Meerdere camera’s van dezelfde serie zijn tegelijk aangesloten en zijn niet van elkaar te onderscheiden; koppel er één los en sluit hem opnieuw aan</translation>
-    </message>
-    <message>
-        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
-        <translation>De nieuwe camera is niet te onderscheiden van een andere aangesloten camera met dezelfde naam; koppel er één los</translation>
-    </message>
-    <message>
-        <source>无法读取新连接相机的型号，正在重试</source>
-        <translation>Het model van de nieuwe camera kon niet worden gelezen; er wordt opnieuw geprobeerd</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待正在使用的相机重新启动</source>
-        <translation>De nieuwe camera wacht tot de gebruikte camera opnieuw is gestart</translation>
-    </message>
-    <message>
-        <source>新连接的相机</source>
-        <translation>Nieuwe camera</translation>
     </message>
 </context>
 <context>

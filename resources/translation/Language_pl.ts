@@ -101,6 +101,69 @@
     </message>
 </context>
 <context>
+    <name>CameraWaitTexts</name>
+    <message>
+        <source>已连接的相机</source>
+        <translation>Podłączona kamera</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nowa kamera</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>Nowa kamera czeka, aż poprzednia kamera zwolni sterownik</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机释放驱动</source>
+        <translation>Ta kamera czeka, aż poprzednia kamera zwolni sterownik</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Brak pliku sterownika kamery: %1</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Nie można załadować pliku sterownika kamery: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Kilka kamer tej samej serii podłączono jednocześnie i nie da się ich rozróżnić; odłącz jedną z nich i podłącz ją ponownie</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Nowej kamery nie da się odróżnić od innej podłączonej kamery o tej samej nazwie; odłącz jedną z nich</translation>
+    </message>
+    <message>
+        <source>此相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Tej kamery nie da się odróżnić od innej podłączonej kamery o tej samej nazwie; odłącz jedną z nich</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Nie udało się odczytać modelu nowej kamery; ponawianie próby</translation>
+    </message>
+    <message>
+        <source>无法读取此相机的型号，正在重试</source>
+        <translation>Nie udało się odczytać modelu tej kamery; ponawianie próby</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>Nowa kamera czeka na zamknięcie poprzedniej kamery</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机关闭</source>
+        <translation>Ta kamera czeka na zamknięcie poprzedniej kamery</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>Nowa kamera czeka na ponowne uruchomienie używanej kamery</translation>
+    </message>
+    <message>
+        <source>此相机正在等待正在使用的相机重新启动</source>
+        <translation>Ta kamera czeka na ponowne uruchomienie używanej kamery</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1387,40 +1450,12 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <translation>Film zapisano w folderze biblioteki „Photo”, ale dysk był zbyt wolny: utracono klatek: %1</translation>
     </message>
     <message>
-        <source>新连接的相机正在等待上一台相机释放驱动</source>
-        <translation>Nowa kamera czeka, aż poprzednia kamera zwolni sterownik</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待上一台相机关闭</source>
-        <translation>Nowa kamera czeka na zamknięcie poprzedniej kamery</translation>
-    </message>
-    <message>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>Kalibracji podwójnej kamery nie można użyć; tryby fuzji i tryb światła widzialnego są wyłączone</translation>
     </message>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Nie udało się nagrać wideo; nagrana część jest w folderze biblioteki „Photo”: %1</translation>
-    </message>
-    <message>
-        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
-        <translation>Kilka kamer tej samej serii podłączono jednocześnie i nie da się ich rozróżnić; odłącz jedną z nich i podłącz ją ponownie</translation>
-    </message>
-    <message>
-        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
-        <translation>Nowej kamery nie da się odróżnić od innej podłączonej kamery o tej samej nazwie; odłącz jedną z nich</translation>
-    </message>
-    <message>
-        <source>无法读取新连接相机的型号，正在重试</source>
-        <translation>Nie udało się odczytać modelu nowej kamery; ponawianie próby</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待正在使用的相机重新启动</source>
-        <translation>Nowa kamera czeka na ponowne uruchomienie używanej kamery</translation>
-    </message>
-    <message>
-        <source>新连接的相机</source>
-        <translation>Nowa kamera</translation>
     </message>
 </context>
 <context>

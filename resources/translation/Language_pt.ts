@@ -101,6 +101,69 @@
     </message>
 </context>
 <context>
+    <name>CameraWaitTexts</name>
+    <message>
+        <source>已连接的相机</source>
+        <translation>Câmara ligada</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Nova câmara</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>A nova câmara aguarda que a câmara anterior liberte o seu controlador</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机释放驱动</source>
+        <translation>Esta câmara aguarda que a câmara anterior liberte o controlador</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Arquivo do driver da câmera faltando: %1</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Não é possível carregar o arquivo do driver da câmera: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Várias câmaras da mesma série foram ligadas em conjunto e não é possível distingui-las; desligue uma delas e volte a ligá-la</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>A nova câmara não se distingue de outra câmara ligada com o mesmo nome; desligue uma delas</translation>
+    </message>
+    <message>
+        <source>此相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Esta câmara não se distingue de outra câmara ligada com o mesmo nome; desligue uma delas</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Não foi possível ler o modelo da nova câmara; a tentar novamente</translation>
+    </message>
+    <message>
+        <source>无法读取此相机的型号，正在重试</source>
+        <translation>Não foi possível ler o modelo desta câmara; a tentar novamente</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>A nova câmara aguarda que a câmara anterior seja fechada</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机关闭</source>
+        <translation>Esta câmara aguarda que a câmara anterior seja fechada</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>A nova câmara aguarda que a câmara em uso reinicie</translation>
+    </message>
+    <message>
+        <source>此相机正在等待正在使用的相机重新启动</source>
+        <translation>Esta câmara aguarda que a câmara em uso reinicie</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1387,40 +1450,12 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <translation>Vídeo salvo na pasta “Photo” da biblioteca de mídia, mas o disco estava lento demais: %1 quadros foram perdidos</translation>
     </message>
     <message>
-        <source>新连接的相机正在等待上一台相机释放驱动</source>
-        <translation>A nova câmara aguarda que a câmara anterior liberte o seu controlador</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待上一台相机关闭</source>
-        <translation>A nova câmara aguarda que a câmara anterior seja fechada</translation>
-    </message>
-    <message>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>A calibração biespectral da câmera não pode ser usada; os modos de fusão e o visível estão desativados</translation>
     </message>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Falha na gravação de vídeo; a parte gravada está na pasta “Photo” da biblioteca de mídia: %1</translation>
-    </message>
-    <message>
-        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
-        <translation>Várias câmaras da mesma série foram ligadas em conjunto e não é possível distingui-las; desligue uma delas e volte a ligá-la</translation>
-    </message>
-    <message>
-        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
-        <translation>A nova câmara não se distingue de outra câmara ligada com o mesmo nome; desligue uma delas</translation>
-    </message>
-    <message>
-        <source>无法读取新连接相机的型号，正在重试</source>
-        <translation>Não foi possível ler o modelo da nova câmara; a tentar novamente</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待正在使用的相机重新启动</source>
-        <translation>A nova câmara aguarda que a câmara em uso reinicie</translation>
-    </message>
-    <message>
-        <source>新连接的相机</source>
-        <translation>Nova câmara</translation>
     </message>
 </context>
 <context>

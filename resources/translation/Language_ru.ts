@@ -101,6 +101,69 @@
     </message>
 </context>
 <context>
+    <name>CameraWaitTexts</name>
+    <message>
+        <source>已连接的相机</source>
+        <translation>Подключённая камера</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Новая камера</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>Новая камера ждёт, пока предыдущая камера освободит драйвер</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机释放驱动</source>
+        <translation>Эта камера ждёт, пока предыдущая камера освободит драйвер</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Отсутствует файл драйвера камеры: %1</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Не удаётся загрузить файл драйвера камеры: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Несколько камер одной серии подключены одновременно, и их невозможно различить; отключите одну из них и подключите снова</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Новую камеру невозможно отличить от другой подключённой камеры с тем же именем; отключите одну из них</translation>
+    </message>
+    <message>
+        <source>此相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Эту камеру невозможно отличить от другой подключённой камеры с тем же именем; отключите одну из них</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Не удалось определить модель новой камеры; повторная попытка</translation>
+    </message>
+    <message>
+        <source>无法读取此相机的型号，正在重试</source>
+        <translation>Не удалось определить модель этой камеры; повторная попытка</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>Новая камера ждёт закрытия предыдущей камеры</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机关闭</source>
+        <translation>Эта камера ждёт закрытия предыдущей камеры</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>Новая камера ждёт перезапуска используемой камеры</translation>
+    </message>
+    <message>
+        <source>此相机正在等待正在使用的相机重新启动</source>
+        <translation>Эта камера ждёт перезапуска используемой камеры</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1387,40 +1450,12 @@
         <translation>Видео сохранено в папку медиатеки «Photo», но диск не успевал записывать: потеряно кадров: %1</translation>
     </message>
     <message>
-        <source>新连接的相机正在等待上一台相机释放驱动</source>
-        <translation>Новая камера ждёт, пока предыдущая камера освободит драйвер</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待上一台相机关闭</source>
-        <translation>Новая камера ждёт закрытия предыдущей камеры</translation>
-    </message>
-    <message>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>Двойная калибровка камеры недоступна; режимы совмещения и видимого света отключены</translation>
     </message>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Не удалось записать видео; записанная часть находится в папке медиатеки «Photo»: %1</translation>
-    </message>
-    <message>
-        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
-        <translation>Несколько камер одной серии подключены одновременно, и их невозможно различить; отключите одну из них и подключите снова</translation>
-    </message>
-    <message>
-        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
-        <translation>Новую камеру невозможно отличить от другой подключённой камеры с тем же именем; отключите одну из них</translation>
-    </message>
-    <message>
-        <source>无法读取新连接相机的型号，正在重试</source>
-        <translation>Не удалось определить модель новой камеры; повторная попытка</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待正在使用的相机重新启动</source>
-        <translation>Новая камера ждёт перезапуска используемой камеры</translation>
-    </message>
-    <message>
-        <source>新连接的相机</source>
-        <translation>Новая камера</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,69 @@
     </message>
 </context>
 <context>
+    <name>CameraWaitTexts</name>
+    <message>
+        <source>已连接的相机</source>
+        <translation>Підключена камера</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>Нова камера</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>Нова камера чекає, доки попередня камера звільнить драйвер</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机释放驱动</source>
+        <translation>Ця камера чекає, доки попередня камера звільнить драйвер</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>Відсутній файл драйвера камери: %1</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>Не вдається завантажити файл драйвера камери: %1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>Кілька камер однієї серії підключено одночасно, і їх неможливо розрізнити; від’єднайте одну з них і підключіть знову</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Нову камеру неможливо відрізнити від іншої підключеної камери з тією самою назвою; від’єднайте одну з них</translation>
+    </message>
+    <message>
+        <source>此相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>Цю камеру неможливо відрізнити від іншої підключеної камери з тією самою назвою; від’єднайте одну з них</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>Не вдалося визначити модель нової камери; повторна спроба</translation>
+    </message>
+    <message>
+        <source>无法读取此相机的型号，正在重试</source>
+        <translation>Не вдалося визначити модель цієї камери; повторна спроба</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>Нова камера чекає на закриття попередньої камери</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机关闭</source>
+        <translation>Ця камера чекає на закриття попередньої камери</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>Нова камера чекає на перезапуск камери, що використовується</translation>
+    </message>
+    <message>
+        <source>此相机正在等待正在使用的相机重新启动</source>
+        <translation>Ця камера чекає на перезапуск камери, що використовується</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1387,40 +1450,12 @@
         <translation>Відео збережено в папку медіатеки «Photo», але диск не встигав записувати: втрачено кадрів: %1</translation>
     </message>
     <message>
-        <source>新连接的相机正在等待上一台相机释放驱动</source>
-        <translation>Нова камера чекає, доки попередня камера звільнить драйвер</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待上一台相机关闭</source>
-        <translation>Нова камера чекає на закриття попередньої камери</translation>
-    </message>
-    <message>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>Подвійне калібрування камери недоступне; режими поєднання та видимого світла вимкнено</translation>
     </message>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Не вдалося записати відео; записана частина в папці медіатеки «Photo»: %1</translation>
-    </message>
-    <message>
-        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
-        <translation>Кілька камер однієї серії підключено одночасно, і їх неможливо розрізнити; від’єднайте одну з них і підключіть знову</translation>
-    </message>
-    <message>
-        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
-        <translation>Нову камеру неможливо відрізнити від іншої підключеної камери з тією самою назвою; від’єднайте одну з них</translation>
-    </message>
-    <message>
-        <source>无法读取新连接相机的型号，正在重试</source>
-        <translation>Не вдалося визначити модель нової камери; повторна спроба</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待正在使用的相机重新启动</source>
-        <translation>Нова камера чекає на перезапуск камери, що використовується</translation>
-    </message>
-    <message>
-        <source>新连接的相机</source>
-        <translation>Нова камера</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,69 @@
     </message>
 </context>
 <context>
+    <name>CameraWaitTexts</name>
+    <message>
+        <source>已连接的相机</source>
+        <translation>已连接的相机</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>新连接的相机</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>新连接的相机正在等待上一台相机释放驱动</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机释放驱动</source>
+        <translation>此相机正在等待上一台相机释放驱动</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>相机驱动文件缺失：%1</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>相机驱动文件无法加载：%1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</translation>
+    </message>
+    <message>
+        <source>此相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>此相机与另一台已连接的同名相机无法区分，请拔下其中一台</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>无法读取新连接相机的型号，正在重试</translation>
+    </message>
+    <message>
+        <source>无法读取此相机的型号，正在重试</source>
+        <translation>无法读取此相机的型号，正在重试</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>新连接的相机正在等待上一台相机关闭</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机关闭</source>
+        <translation>此相机正在等待上一台相机关闭</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>新连接的相机正在等待正在使用的相机重新启动</translation>
+    </message>
+    <message>
+        <source>此相机正在等待正在使用的相机重新启动</source>
+        <translation>此相机正在等待正在使用的相机重新启动</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1387,40 +1450,12 @@
         <translation>视频已保存到素材库“Photo”，但磁盘写入过慢，丢失了 %1 帧画面</translation>
     </message>
     <message>
-        <source>新连接的相机正在等待上一台相机释放驱动</source>
-        <translation>新连接的相机正在等待上一台相机释放驱动</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待上一台相机关闭</source>
-        <translation>新连接的相机正在等待上一台相机关闭</translation>
-    </message>
-    <message>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>相机的双光标定不可用，融合模式和可见光模式已关闭</translation>
     </message>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>录像失败，已录下的部分保存在素材库“Photo”：%1</translation>
-    </message>
-    <message>
-        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
-        <translation>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</translation>
-    </message>
-    <message>
-        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
-        <translation>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</translation>
-    </message>
-    <message>
-        <source>无法读取新连接相机的型号，正在重试</source>
-        <translation>无法读取新连接相机的型号，正在重试</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待正在使用的相机重新启动</source>
-        <translation>新连接的相机正在等待正在使用的相机重新启动</translation>
-    </message>
-    <message>
-        <source>新连接的相机</source>
-        <translation>新连接的相机</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,69 @@
     </message>
 </context>
 <context>
+    <name>CameraWaitTexts</name>
+    <message>
+        <source>已连接的相机</source>
+        <translation>已連接的相機</translation>
+    </message>
+    <message>
+        <source>新连接的相机</source>
+        <translation>新連接的相機</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机释放驱动</source>
+        <translation>新連接的相機正在等待上一台相機釋放驅動</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机释放驱动</source>
+        <translation>此相機正在等待上一台相機釋放驅動</translation>
+    </message>
+    <message>
+        <source>相机驱动文件缺失：%1</source>
+        <translation>相機驅動檔案缺失：%1</translation>
+    </message>
+    <message>
+        <source>相机驱动文件无法加载：%1</source>
+        <translation>相機驅動檔案無法載入：%1</translation>
+    </message>
+    <message>
+        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
+        <translation>同系列的多台相機同時連接，無法區分，請拔下其中一台後重新連接</translation>
+    </message>
+    <message>
+        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>新連接的相機與另一台已連接的同名相機無法區分，請拔下其中一台</translation>
+    </message>
+    <message>
+        <source>此相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
+        <translation>此相機與另一台已連接的同名相機無法區分，請拔下其中一台</translation>
+    </message>
+    <message>
+        <source>无法读取新连接相机的型号，正在重试</source>
+        <translation>無法讀取新連接相機的型號，正在重試</translation>
+    </message>
+    <message>
+        <source>无法读取此相机的型号，正在重试</source>
+        <translation>無法讀取此相機的型號，正在重試</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待上一台相机关闭</source>
+        <translation>新連接的相機正在等待上一台相機關閉</translation>
+    </message>
+    <message>
+        <source>此相机正在等待上一台相机关闭</source>
+        <translation>此相機正在等待上一台相機關閉</translation>
+    </message>
+    <message>
+        <source>新连接的相机正在等待正在使用的相机重新启动</source>
+        <translation>新連接的相機正在等待正在使用的相機重新啟動</translation>
+    </message>
+    <message>
+        <source>此相机正在等待正在使用的相机重新启动</source>
+        <translation>此相機正在等待正在使用的相機重新啟動</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -1387,40 +1450,12 @@
         <translation>影片已儲存至媒體庫「Photo」，但磁碟寫入過慢，遺失了 %1 幀畫面</translation>
     </message>
     <message>
-        <source>新连接的相机正在等待上一台相机释放驱动</source>
-        <translation>新連接的相機正在等待上一台相機釋放驅動</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待上一台相机关闭</source>
-        <translation>新連接的相機正在等待上一台相機關閉</translation>
-    </message>
-    <message>
         <source>相机的双光标定不可用，融合模式和可见光模式已关闭</source>
         <translation>相機的雙光校準無法使用，已關閉融合模式和可見光模式</translation>
     </message>
     <message>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>錄影失敗，已錄下的部分儲存在媒體庫「Photo」：%1</translation>
-    </message>
-    <message>
-        <source>同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接</source>
-        <translation>同系列的多台相機同時連接，無法區分，請拔下其中一台後重新連接</translation>
-    </message>
-    <message>
-        <source>新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台</source>
-        <translation>新連接的相機與另一台已連接的同名相機無法區分，請拔下其中一台</translation>
-    </message>
-    <message>
-        <source>无法读取新连接相机的型号，正在重试</source>
-        <translation>無法讀取新連接相機的型號，正在重試</translation>
-    </message>
-    <message>
-        <source>新连接的相机正在等待正在使用的相机重新启动</source>
-        <translation>新連接的相機正在等待正在使用的相機重新啟動</translation>
-    </message>
-    <message>
-        <source>新连接的相机</source>
-        <translation>新連接的相機</translation>
     </message>
 </context>
 <context>

@@ -41,4 +41,10 @@ ENGLISH = {
     '无法读取新连接相机的型号，正在重试': 'The model of the new camera could not be read; trying again',
     '新连接的相机正在等待正在使用的相机重新启动': 'The new camera is waiting for the camera in use to restart',
     '新连接的相机': 'New camera',
+    '已连接的相机': 'Connected camera',
+    '此相机正在等待上一台相机释放驱动': 'This camera is waiting for the previous camera to release its driver',
+    '此相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'This camera cannot be told apart from another connected camera of the same name; unplug one of them',
+    '无法读取此相机的型号，正在重试': 'The model of this camera could not be read; trying again',
+    '此相机正在等待上一台相机关闭': 'This camera is waiting for the previous camera to close',
+    '此相机正在等待正在使用的相机重新启动': 'This camera is waiting for the camera in use to restart',
 }

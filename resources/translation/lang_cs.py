@@ -390,6 +390,12 @@ TEXTS = {
     '无法读取新连接相机的型号，正在重试': 'Model nové kamery se nepodařilo přečíst; zkouší se to znovu',
     '新连接的相机正在等待正在使用的相机重新启动': 'Nová kamera čeká na restart používané kamery',
     '新连接的相机': 'Nová kamera',
+    '已连接的相机': 'Připojená kamera',
+    '此相机正在等待上一台相机释放驱动': 'Tato kamera čeká, až předchozí kamera uvolní ovladač',
+    '此相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'Tuto kameru nelze odlišit od jiné připojené kamery stejného názvu; jednu z nich odpojte',
+    '无法读取此相机的型号，正在重试': 'Model této kamery nelze přečíst; probíhá nový pokus',
+    '此相机正在等待上一台相机关闭': 'Tato kamera čeká na zavření předchozí kamery',
+    '此相机正在等待正在使用的相机重新启动': 'Tato kamera čeká na restart používané kamery',
     '封面图片过大，未显示': 'Obrázek obálky je příliš velký na zobrazení',
     '图片过大，无法使用': 'Obrázek je příliš velký na použití',
 }

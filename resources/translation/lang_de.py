@@ -391,6 +391,12 @@ TEXTS = {
     '无法读取新连接相机的型号，正在重试': 'Das Modell der neuen Kamera konnte nicht gelesen werden; neuer Versuch läuft',
     '新连接的相机正在等待正在使用的相机重新启动': 'Die neue Kamera wartet, bis die verwendete Kamera neu gestartet ist',
     '新连接的相机': 'Neue Kamera',
+    '已连接的相机': 'Angeschlossene Kamera',
+    '此相机正在等待上一台相机释放驱动': 'Diese Kamera wartet auf die Freigabe des Treibers',
+    '此相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'Diese Kamera lässt sich nicht von einer anderen angeschlossenen Kamera gleichen Namens unterscheiden; ziehen Sie eine davon ab',
+    '无法读取此相机的型号，正在重试': 'Das Modell dieser Kamera konnte nicht gelesen werden; neuer Versuch läuft',
+    '此相机正在等待上一台相机关闭': 'Diese Kamera wartet, bis die vorherige geschlossen ist',
+    '此相机正在等待正在使用的相机重新启动': 'Diese Kamera wartet, bis die verwendete Kamera neu gestartet ist',
     '封面图片过大，未显示': 'Das Titelbild ist zu groß zum Anzeigen',
     '图片过大，无法使用': 'Das Bild ist zu groß, um es zu verwenden',
 }

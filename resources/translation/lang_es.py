@@ -390,6 +390,12 @@ TEXTS = {
     '无法读取新连接相机的型号，正在重试': 'No se pudo leer el modelo de la cámara nueva; se vuelve a intentar',
     '新连接的相机正在等待正在使用的相机重新启动': 'La cámara nueva espera a que la cámara en uso se reinicie',
     '新连接的相机': 'Cámara nueva',
+    '已连接的相机': 'Cámara conectada',
+    '此相机正在等待上一台相机释放驱动': 'Esta cámara espera a que la cámara anterior libere su controlador',
+    '此相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'Esta cámara no se puede distinguir de otra cámara conectada con el mismo nombre; desconecte una de ellas',
+    '无法读取此相机的型号，正在重试': 'No se pudo leer el modelo de esta cámara; se vuelve a intentar',
+    '此相机正在等待上一台相机关闭': 'Esta cámara espera a que se cierre la cámara anterior',
+    '此相机正在等待正在使用的相机重新启动': 'Esta cámara espera a que la cámara en uso se reinicie',
     '封面图片过大，未显示': 'La imagen de portada es demasiado grande para mostrarla',
     '图片过大，无法使用': 'La imagen es demasiado grande para usarla',
 }

@@ -390,6 +390,12 @@ TEXTS = {
     '无法读取新连接相机的型号，正在重试': 'Impossible de lire le modèle de la nouvelle caméra ; nouvelle tentative',
     '新连接的相机正在等待正在使用的相机重新启动': 'La nouvelle caméra attend le redémarrage de la caméra utilisée',
     '新连接的相机': 'Nouvelle caméra',
+    '已连接的相机': 'Caméra branchée',
+    '此相机正在等待上一台相机释放驱动': 'Cette caméra attend que la caméra précédente libère son pilote',
+    '此相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'Cette caméra ne peut pas être distinguée d’une autre caméra branchée du même nom ; débranchez l’une d’elles',
+    '无法读取此相机的型号，正在重试': 'Le modèle de cette caméra n’a pas pu être lu ; nouvelle tentative',
+    '此相机正在等待上一台相机关闭': 'Cette caméra attend la fermeture de la caméra précédente',
+    '此相机正在等待正在使用的相机重新启动': 'Cette caméra attend le redémarrage de la caméra utilisée',
     '封面图片过大，未显示': 'L’image de couverture est trop grande pour être affichée',
     '图片过大，无法使用': 'L’image est trop grande pour être utilisée',
 }

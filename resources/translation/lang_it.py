@@ -390,6 +390,12 @@ TEXTS = {
     '无法读取新连接相机的型号，正在重试': 'Impossibile leggere il modello della nuova telecamera; nuovo tentativo in corso',
     '新连接的相机正在等待正在使用的相机重新启动': 'La nuova telecamera attende il riavvio della telecamera in uso',
     '新连接的相机': 'Nuova telecamera',
+    '已连接的相机': 'Telecamera collegata',
+    '此相机正在等待上一台相机释放驱动': 'Questa telecamera attende che la telecamera precedente rilasci il driver',
+    '此相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'Questa telecamera non si distingue da un’altra telecamera collegata con lo stesso nome; scollegatene una',
+    '无法读取此相机的型号，正在重试': 'Impossibile leggere il modello di questa telecamera; nuovo tentativo in corso',
+    '此相机正在等待上一台相机关闭': 'Questa telecamera attende la chiusura della telecamera precedente',
+    '此相机正在等待正在使用的相机重新启动': 'Questa telecamera attende il riavvio della telecamera in uso',
     '封面图片过大，未显示': 'L’immagine di copertina è troppo grande per essere mostrata',
     '图片过大，无法使用': 'L’immagine è troppo grande per essere usata',
 }

@@ -390,6 +390,12 @@ TEXTS = {
     '无法读取新连接相机的型号，正在重试': 'Het model van de nieuwe camera kon niet worden gelezen; er wordt opnieuw geprobeerd',
     '新连接的相机正在等待正在使用的相机重新启动': 'De nieuwe camera wacht tot de gebruikte camera opnieuw is gestart',
     '新连接的相机': 'Nieuwe camera',
+    '已连接的相机': 'Aangesloten camera',
+    '此相机正在等待上一台相机释放驱动': 'Deze camera wacht tot de vorige camera het stuurprogramma vrijgeeft',
+    '此相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'Deze camera is niet te onderscheiden van een andere aangesloten camera met dezelfde naam; koppel er één los',
+    '无法读取此相机的型号，正在重试': 'Het model van deze camera kon niet worden gelezen; nieuwe poging',
+    '此相机正在等待上一台相机关闭': 'Deze camera wacht tot de vorige camera is gesloten',
+    '此相机正在等待正在使用的相机重新启动': 'Deze camera wacht tot de gebruikte camera opnieuw is opgestart',
     '封面图片过大，未显示': 'De omslagafbeelding is te groot om te tonen',
     '图片过大，无法使用': 'De afbeelding is te groot om te gebruiken',
 }

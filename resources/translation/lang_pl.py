@@ -390,6 +390,12 @@ TEXTS = {
     '无法读取新连接相机的型号，正在重试': 'Nie udało się odczytać modelu nowej kamery; ponawianie próby',
     '新连接的相机正在等待正在使用的相机重新启动': 'Nowa kamera czeka na ponowne uruchomienie używanej kamery',
     '新连接的相机': 'Nowa kamera',
+    '已连接的相机': 'Podłączona kamera',
+    '此相机正在等待上一台相机释放驱动': 'Ta kamera czeka, aż poprzednia kamera zwolni sterownik',
+    '此相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'Tej kamery nie da się odróżnić od innej podłączonej kamery o tej samej nazwie; odłącz jedną z nich',
+    '无法读取此相机的型号，正在重试': 'Nie udało się odczytać modelu tej kamery; ponawianie próby',
+    '此相机正在等待上一台相机关闭': 'Ta kamera czeka na zamknięcie poprzedniej kamery',
+    '此相机正在等待正在使用的相机重新启动': 'Ta kamera czeka na ponowne uruchomienie używanej kamery',
     '封面图片过大，未显示': 'Obraz okładki jest zbyt duży, aby go wyświetlić',
     '图片过大，无法使用': 'Obraz jest zbyt duży, aby go użyć',
 }

@@ -390,6 +390,12 @@ TEXTS = {
     '无法读取新连接相机的型号，正在重试': 'Não foi possível ler o modelo da nova câmara; a tentar novamente',
     '新连接的相机正在等待正在使用的相机重新启动': 'A nova câmara aguarda que a câmara em uso reinicie',
     '新连接的相机': 'Nova câmara',
+    '已连接的相机': 'Câmara ligada',
+    '此相机正在等待上一台相机释放驱动': 'Esta câmara aguarda que a câmara anterior liberte o controlador',
+    '此相机与另一台已连接的同名相机无法区分，请拔下其中一台': 'Esta câmara não se distingue de outra câmara ligada com o mesmo nome; desligue uma delas',
+    '无法读取此相机的型号，正在重试': 'Não foi possível ler o modelo desta câmara; a tentar novamente',
+    '此相机正在等待上一台相机关闭': 'Esta câmara aguarda que a câmara anterior seja fechada',
+    '此相机正在等待正在使用的相机重新启动': 'Esta câmara aguarda que a câmara em uso reinicie',
     '封面图片过大，未显示': 'A imagem de capa é grande demais para ser exibida',
     '图片过大，无法使用': 'A imagem é grande demais para ser usada',
 }

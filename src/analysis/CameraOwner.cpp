@@ -335,9 +335,50 @@ bool CameraOwner::IsHeldByClose(const Request& request) const
     }
 }
 
-bool CameraOwner::Uses(const QString& sDevicePath) const
+bool CameraOwner::Uses(const QString& sDevicePath) const { return m_bInUse && IsCameraInUse(sDevicePath); }
+
+bool CameraOwner::IsCameraInUse(const QString& sDevicePath) const
 {
-    return m_bInUse && !sDevicePath.isEmpty() && IsSameDevice(sDevicePath, m_sDevicePath);
+    if (sDevicePath.isEmpty() || !IsSameDevice(sDevicePath, m_sDevicePath))
+        return false;
+    const QString sInUse = OpenedSerial(m_sDevicePath);
+    const QString sAnnounced = m_fnSerialNumberOf ? m_fnSerialNumberOf(sDevicePath) : QString();
+    return sInUse.isEmpty() || sAnnounced.isEmpty() || sInUse == sAnnounced;
+}
+
+void CameraOwner::ExchangePaths(const QString& sDevicePath, const QString& sOtherPath)
+{
+    if (sDevicePath.isEmpty() || sOtherPath.isEmpty() || IsSameDevice(sDevicePath, sOtherPath))
+        return;
+    LOG_INFO(QString("the cameras held as %1 and %2 are each other's").arg(sDevicePath, sOtherPath));
+    const auto exchange = [&](QString& sHeld) {
+        if (IsSameDevice(sHeld, sDevicePath))
+            sHeld = sOtherPath;
+        else if (IsSameDevice(sHeld, sOtherPath))
+            sHeld = sDevicePath;
+    };
+    exchange(m_sDevicePath);
+    exchange(m_sOpeningPath);
+    for (Request& waiting : m_waiting)
+        exchange(waiting.sDevicePath);
+    const QString sSerial = OpenedSerial(sDevicePath);
+    const QString sOtherSerial = OpenedSerial(sOtherPath);
+    m_openedSerials.erase(sDevicePath.toUpper());
+    m_openedSerials.erase(sOtherPath.toUpper());
+    if (!sSerial.isEmpty())
+        m_openedSerials[sOtherPath.toUpper()] = sSerial;
+    if (!sOtherSerial.isEmpty())
+        m_openedSerials[sDevicePath.toUpper()] = sOtherSerial;
+    // The page lists the plug-ins that wait by path: they are listed again under their own.
+    const auto named = [&](const std::pair<QString, CameraWait>& wait) {
+        return IsSameDevice(wait.first, sDevicePath) || IsSameDevice(wait.first, sOtherPath);
+    };
+    for (const auto& wait : m_toldWaits) {
+        if (named(wait))
+            emit signal_plugInWaitOver(wait.first);
+    }
+    m_toldWaits.erase(std::remove_if(m_toldWaits.begin(), m_toldWaits.end(), named), m_toldWaits.end());
+    TellWaits();
 }
 
 bool CameraOwner::HoldsDriversOf(int eStoredType) const
@@ -505,8 +546,7 @@ void CameraOwner::RunInsert(const Request& request)
                                                                        [](const Request& waiting) {
                                                                            return waiting.eKind == Kind::GiveBack;
                                                                        }));
-    if (!request.sDevicePath.isEmpty() && IsSameDevice(request.sDevicePath, m_sDevicePath)
-        && (IsWorking() || bGivenBack)) {
+    if (IsCameraInUse(request.sDevicePath) && (IsWorking() || bGivenBack)) {
         LOG_INFO("announced again, the camera in use goes on: " + request.sDevicePath);
         m_bKeptBeside = false;
         emit signal_goesOn();
@@ -1060,24 +1100,28 @@ LiveCamera::OpenParams CameraOwner::ParamsFor(const QString& sCameraName, const 
     params.sDevicePath = sDevicePath;
     if (m_fnSerialNumberOf)
         params.sSerialNumber = m_fnSerialNumberOf(sDevicePath);
-    const auto openedSerial = [this](const QString& sPath) {
-        const auto found = m_openedSerials.find(sPath.toUpper());
-        return found != m_openedSerials.end() ? found->second : QString();
-    };
     if (params.sSerialNumber.isEmpty())
-        params.sSerialNumber = openedSerial(sDevicePath);
+        params.sSerialNumber = OpenedSerial(sDevicePath);
     for (const QString& sHeld : {m_bInUse ? m_sDevicePath : QString(), m_pOpening ? m_sOpeningPath : QString()}) {
-        if (!sHeld.isEmpty() && !IsSameDevice(sHeld, sDevicePath) && !openedSerial(sHeld).isEmpty())
-            params.takenSerialNumbers << openedSerial(sHeld);
+        if (!sHeld.isEmpty() && !IsSameDevice(sHeld, sDevicePath) && !OpenedSerial(sHeld).isEmpty())
+            params.takenSerialNumbers << OpenedSerial(sHeld);
     }
     return params;
 }
 
 void CameraOwner::NoteOpenedSerial(const DeviceBase& camera, const QString& sDevicePath)
 {
-    const QString sSerial = camera.OpenedSerialNumber();
+    QString sSerial = camera.OpenedSerialNumber();
+    if (sSerial.isEmpty() && m_fnSerialNumberOf)
+        sSerial = m_fnSerialNumberOf(sDevicePath);
     if (!sSerial.isEmpty() && !sDevicePath.isEmpty())
         m_openedSerials[sDevicePath.toUpper()] = sSerial;
+}
+
+QString CameraOwner::OpenedSerial(const QString& sDevicePath) const
+{
+    const auto found = m_openedSerials.find(sDevicePath.toUpper());
+    return found != m_openedSerials.end() ? found->second : QString();
 }
 
 void CameraOwner::OpenThen(DeviceBase& camera, const QString& sCameraName, const QString& sDevicePath,

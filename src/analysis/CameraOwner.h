@@ -144,8 +144,12 @@ public:
     [[nodiscard]] int WaitingCount() const { return static_cast<int>(m_waiting.size()); }
     // Whether a camera object held (in use, opening beside it or closing) uses the drivers of a camera of eStoredType.
     [[nodiscard]] bool HoldsDriversOf(int eStoredType) const;
-    // Whether the camera plugged in as sDevicePath is the camera in use (also while it is reopened or given back).
+    // Whether the camera plugged in as sDevicePath is the camera in use (also while it is reopened or given back): its
+    // device path, and its serial number where both the camera in use's and the device's are known.
     [[nodiscard]] bool Uses(const QString& sDevicePath) const;
+    // The cameras held as sDevicePath and sOtherPath are each other's (see CameraDetection::signal_camerasExchanged):
+    // each camera, request and serial number held under one path is held under the other.
+    void ExchangePaths(const QString& sDevicePath, const QString& sOtherPath);
 
 signals:
     // Before the camera in use is closed by a change that takes it away (Removed, Replaced, Lost): the page takes
@@ -309,8 +313,14 @@ private:
                   Opened fnOpened);
     // The values an open of the camera sCameraName plugged in as sDevicePath reads now.
     [[nodiscard]] LiveCamera::OpenParams ParamsFor(const QString& sCameraName, const QString& sDevicePath) const;
-    // The serial number the camera opened as sDevicePath gave, if its listing tells it.
+    // The serial number the camera opened as sDevicePath gave, if its listing tells it, or else the one it was opened
+    // by.
     void NoteOpenedSerial(const DeviceBase& camera, const QString& sDevicePath);
+    // The one noted for the camera opened as sDevicePath; "" when none is.
+    [[nodiscard]] QString OpenedSerial(const QString& sDevicePath) const;
+    // The camera announced as sDevicePath is the camera in use: the same device path, and the same serial number where
+    // both are known (a camera plugged in later under a path the camera in use had is another one).
+    [[nodiscard]] bool IsCameraInUse(const QString& sDevicePath) const;
     void OpenReturned(quint64 nCommand, const LiveCamera::OpenParams& sent, int nResult, const Opened& fnOpened);
     // After an open on the command thread: sends the palette and range if they changed since it started.
     void SendChangedSettings(const LiveCamera::OpenParams& sent);
@@ -413,9 +423,9 @@ private:
     // The camera in use opens its device on its worker, which its first picture tells has gone through: the log
     // says it is in use only then, and says that its device did not open if it fails first.
     bool m_bInUseUntold = false;
-    // The serial numbers the cameras opened gave of themselves (where their listing tells them), by device path
-    // upper-cased, until the device is pulled out: opened again, each opens its own device, and one opened beside
-    // another of its model does not open that one's.
+    // The serial numbers the cameras opened gave of themselves (where their listing tells them) or were opened by, by
+    // device path upper-cased, until the device is pulled out: opened again, each opens its own device, and one opened
+    // beside another of its model does not open that one's.
     std::map<QString, QString> m_openedSerials;
     // The plug-ins the page was told wait, by device path, and why.
     std::vector<std::pair<QString, CameraWait>> m_toldWaits;

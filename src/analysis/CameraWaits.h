@@ -15,6 +15,7 @@ public:
         CameraWait eWhy = CameraWait::DriverHeld;
         int eDeviceType = -1; // its model when known
         QString sDetail;      // the driver file, for the waits that name one
+        bool bFoundBefore = false; // found before it waits (held back, lost or passed over), not just plugged in
     };
 
     // The camera waits (again, or for another reason). True when that is news to tell: a new wait, or another

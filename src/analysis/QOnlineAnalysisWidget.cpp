@@ -5,6 +5,7 @@
 #include "AppLog.h"
 #include "AppSettings.h"
 #include "CameraClock.h"
+#include "CameraWaitTexts.h"
 #include "CorrectTemp.h"
 #include "DriverLibrary.h"
 #include "DuoLoginRefusal.h"
@@ -1095,7 +1096,8 @@ void QOnlineAnalysisWidget::slot_cameraPassedOver(DeviceType eDeviceType, QStrin
 
 void QOnlineAnalysisWidget::slot_cameraWaiting(QString sDevicePath, CameraWait eWhy, int eDeviceType, QString sDetail)
 {
-    const CameraWaits::Wait wait{sDevicePath, eWhy, eDeviceType, sDetail};
+    const CameraWaits::Wait wait{sDevicePath, eWhy, eDeviceType, sDetail,
+                                 m_fnFoundBefore && m_fnFoundBefore(sDevicePath)};
     const bool bNews = m_waits.Set(wait);
     ShowWaits();
     if (!bNews)
@@ -1113,26 +1115,7 @@ void QOnlineAnalysisWidget::slot_cameraWaitOver(QString sDevicePath)
 QString QOnlineAnalysisWidget::WaitText(const CameraWaits::Wait& wait) const
 {
     // A driver file is named as it lies in the program's folder, where a reinstallation puts it back.
-    const QString sFile = QDir(AppSettings::ApplicationDirectory()).relativeFilePath(wait.sDetail);
-    switch (wait.eWhy) {
-    case CameraWait::DriverHeld:
-        return tr("新连接的相机正在等待上一台相机释放驱动");
-    case CameraWait::DriverMissing:
-        return tr("相机驱动文件缺失：%1").arg(sFile);
-    case CameraWait::DriverNotLoadable:
-        return tr("相机驱动文件无法加载：%1").arg(sFile);
-    case CameraWait::NotIdentified:
-        return tr("同系列的多台相机同时连接，无法区分，请拔下其中一台后重新连接");
-    case CameraWait::NotToldApart:
-        return tr("新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台");
-    case CameraWait::ProbeFailed:
-        return tr("无法读取新连接相机的型号，正在重试");
-    case CameraWait::ForClose:
-        return tr("新连接的相机正在等待上一台相机关闭");
-    case CameraWait::ForRestart:
-        return tr("新连接的相机正在等待正在使用的相机重新启动");
-    }
-    return QString();
+    return CameraWaitTexts::Text(wait, QDir(AppSettings::ApplicationDirectory()).relativeFilePath(wait.sDetail));
 }
 
 void QOnlineAnalysisWidget::ShowWaits()
@@ -1144,11 +1127,10 @@ void QOnlineAnalysisWidget::ShowWaits()
             delete pList->takeItem(i);
     }
     for (const CameraWaits::Wait& wait : m_waits.All()) {
-        const LiveCamera::Model* pModel = LiveCamera::FindModel(wait.eDeviceType);
         auto* pItem = new QListWidgetItem(QString(), pList);
         pItem->setFlags(Qt::ItemIsEnabled);
         auto* pRow = new QWaitingDeviceItemWidget(pList);
-        pRow->SetWait(pModel ? QString::fromLatin1(pModel->pszTitle) : tr("新连接的相机"), WaitText(wait));
+        pRow->SetWait(CameraWaitTexts::Title(wait), WaitText(wait));
         pItem->setSizeHint(pRow->size());
         pList->setItemWidget(pItem, pRow);
     }

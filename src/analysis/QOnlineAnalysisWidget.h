@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class CameraClock;
 class CorrectTemp;
@@ -68,10 +69,21 @@ public:
     [[nodiscard]] bool HoldsDriversOf(int eStoredType) const { return m_pCameraOwner->HoldsDriversOf(eStoredType); }
     // Whether the camera plugged in as sDevicePath is the page's camera in use.
     [[nodiscard]] bool UsesCamera(const QString& sDevicePath) const { return m_pCameraOwner->Uses(sDevicePath); }
+    // The cameras announced as the two device paths are each other's: each is named by the other path from now on.
+    void ExchangeCameraPaths(const QString& sDevicePath, const QString& sOtherPath)
+    {
+        m_pCameraOwner->ExchangePaths(sDevicePath, sOtherPath);
+    }
     // Where the page learns the serial number of the camera plugged in as a device path (detection, which read it).
     void SetSerialNumbers(std::function<QString(const QString& sDevicePath)> fnSerialNumberOf)
     {
         m_pCameraOwner->SetSerialNumbers(std::move(fnSerialNumberOf));
+    }
+    // Where the page learns whether the camera plugged in as a device path that waits was found before, or was just
+    // plugged in (detection): only the latter is called new.
+    void SetFoundBefore(std::function<bool(const QString& sDevicePath)> fnFoundBefore)
+    {
+        m_fnFoundBefore = std::move(fnFoundBefore);
     }
     // The program quits: the recording is ended and the cameras are closed, and the quit waits at most kQuitWaitMs
     // in all for the recorder to finish its file and the cameras' frame loops to end; what a disk or a driver
@@ -308,8 +320,9 @@ private:
     ToastTip* m_pFrequentToastTip = nullptr;
     // The notices told once, and the notice that shows them.
     PendingNotices m_notices;
-    // The cameras plugged in that wait.
+    // The cameras plugged in that wait, and whether one was found before.
     CameraWaits m_waits;
+    std::function<bool(const QString& sDevicePath)> m_fnFoundBefore;
     ToastTip* m_pOnceNotice = nullptr;
     // The notice told once that shows says that the camera comes back (a reset or a reopening).
     bool m_bIsComebackShown = false;

@@ -657,8 +657,7 @@ QString CameraDetection::FamilyCameraThatLeft(const QString& sPulled)
     // listed device did not open.
     const auto isThere = [this, &probe](const PluggedCameras::Camera& camera) {
         return probe.listedSerialNumbers.contains(camera.sSerialNumber)
-               || (probe.nNotRead > 0 && m_fnInUse
-                   && m_fnInUse(camera.sAnnouncedAs.isEmpty() ? camera.sPath : camera.sAnnouncedAs));
+               || (probe.nNotRead > 0 && m_fnInUse && m_fnInUse(camera.sPath));
     };
     if (!probe.bListed || !isThere(*pulled))
         return sPulled;
@@ -682,7 +681,14 @@ void CameraDetection::SettlePlaces(const QString& sPulled, const QString& sLeft)
     const std::optional<PluggedCameras::Camera> left = m_plugged.At(sLeft);
     EndWait(sPulled);
     EndWait(sLeft);
+    const auto told = [](const std::optional<PluggedCameras::Camera>& camera) {
+        return camera && !camera->sAnnouncedAs.isEmpty();
+    };
     m_plugged.ExchangePlaces(sPulled, sLeft);
+    // The live page knows a camera by the path it was announced under: it takes the two as each other's too, so that
+    // a camera plugged in later under either path is not taken for one of them, and a removal names the right one.
+    if (told(pulled) || told(left))
+        emit signal_camerasExchanged(sPulled, sLeft);
     for (QStringList* pPaths : {&m_passedOver, &m_loginRefused, &m_lost}) {
         const bool bPulled = HasDevice(*pPaths, sPulled);
         const bool bLeft = HasDevice(*pPaths, sLeft);
@@ -892,6 +898,14 @@ QString CameraDetection::SerialNumberOf(const QString& sDevicePath) const
 {
     const std::optional<PluggedCameras::Camera> camera = m_plugged.At(sDevicePath);
     return camera ? camera->sSerialNumber : QString();
+}
+
+bool CameraDetection::IsFoundBefore(const QString& sDevicePath) const
+{
+    const std::optional<PluggedCameras::Camera> camera = m_plugged.At(sDevicePath);
+    if (!camera)
+        return false;
+    return camera->wait ? camera->eType.has_value() : camera->nTimesFound > 1;
 }
 
 bool CameraDetection::AnnounceFoundBefore()

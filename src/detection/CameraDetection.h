@@ -47,6 +47,10 @@ public:
     void SetCameraInUse(std::function<bool(const QString& sDevicePath)> fnInUse) { m_fnInUse = std::move(fnInUse); }
     // The serial number of the camera plugged in as sDevicePath, once its probe read it; "" else.
     [[nodiscard]] QString SerialNumberOf(const QString& sDevicePath) const;
+    // Whether the camera plugged in as sDevicePath was found before it came to the live page's notice last: while it
+    // waits, its model was read before; else, it was announced (or kept behind the camera announced after it) before
+    // its latest announcement. A camera just plugged in was not.
+    [[nodiscard]] bool IsFoundBefore(const QString& sDevicePath) const;
     // Gate and entry of arrivals and removals of cameras.
     void SetCameraStatus(bool bIsInsert, const QString& sDevicePath);
 
@@ -104,6 +108,9 @@ signals:
     void signal_cameraWaiting(QString sDevicePath, CameraWait eWhy, int eDeviceType, QString sDetail);
     // The camera plugged in as sDevicePath waits no more: it is announced, kept behind the camera in use, or gone.
     void signal_cameraWaitOver(QString sDevicePath);
+    // The cameras announced as sDevicePath and sOtherPath are each other's (which device was which could not be told
+    // when they came): each is plugged in as the other path, and is named by it from now on.
+    void signal_camerasExchanged(QString sDevicePath, QString sOtherPath);
 
 public slots:
     // The live page could not open the camera announced as sCameraName and eDeviceType, for the reason sWhy: it is

@@ -72,6 +72,12 @@ void PluggedCameras::ExchangePlaces(const QString& sPath, const QString& sOther)
     std::swap(camera.sWaitDetail, other.sWaitDetail);
     std::swap(camera.nProbeFailures, other.nProbeFailures);
     std::swap(camera.sAnnouncedAs, other.sAnnouncedAs);
+    std::swap(camera.nTimesFound, other.nTimesFound);
+    // The live page takes them as each other's too: each one it was told of is known by its own path from now on.
+    for (Camera* pCamera : {&camera, &other}) {
+        if (!pCamera->sAnnouncedAs.isEmpty())
+            pCamera->sAnnouncedAs = pCamera->sPath;
+    }
     for (QString& sAnnounced : m_announced) {
         if (IsSameDevice(sAnnounced, sPath))
             sAnnounced = other.sPath;
@@ -181,6 +187,7 @@ void PluggedCameras::Announced(const QString& sPath)
                                      [&sPath](const QString& sAnnounced) { return IsSameDevice(sAnnounced, sPath); }),
                       m_announced.end());
     m_announced.append(sPath);
+    ++m_cameras[IndexOf(sPath)].nTimesFound;
 }
 
 void PluggedCameras::ToldAs(const QString& sPath)

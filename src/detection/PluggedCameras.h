@@ -36,6 +36,8 @@ public:
         bool bPlaceUntold = false;
         // The device path it was last announced under, which the live page knows it by.
         QString sAnnouncedAs;
+        // How many times it was announced, or kept behind the camera announced after it, while plugged in.
+        int nTimesFound = 0;
     };
 
     // A camera heard plugged in (bAtStart: found present at start). One known already stays as it is.
@@ -57,7 +59,8 @@ public:
     // Whether a camera plugged in but sBut is one of those.
     [[nodiscard]] bool AnyPlaceUntold(const QString& sBut = QString()) const;
     // The cameras plugged in as sPath and sOther are each other's: their models, names, numbers and waits, and where
-    // they stand among the cameras announced, are exchanged; each keeps its path and the order it came in.
+    // they stand among the cameras announced, are exchanged; each keeps its path and the order it came in. One the
+    // live page was told of is known to it by its own path (the page exchanges them too).
     void ExchangePlaces(const QString& sPath, const QString& sOther);
     // How many cameras plugged in but sPath have been identified (their model read).
     [[nodiscard]] int IdentifiedBut(const QString& sPath) const;

@@ -615,9 +615,12 @@ void TestFamilyCameras::cameraHeldBackWaitsWhileItsTwinCannotBeToldApart()
     QVERIFY2(maxInUse(), qPrintable(live.Describe()));
 
     // The VX310Max pulled out: the VX310 held back is not opened while which of the two is which cannot be told (the
-    // page would open the twin in its place); both wait.
+    // page would open the twin in its place); both wait, and only the twin is called new.
     Plug(1, false);
     QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 2), qPrintable(live.Describe()), kWaitMs);
+    QCOMPARE(WaitingRows(host.page),
+             (QStringList{QStringLiteral("新连接的相机: 新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台"),
+                          QStringLiteral("VX310 Camera: 此相机与另一台已连接的同名相机无法区分，请拔下其中一台")}));
     // The twin pulled out: the VX310 is in use again, on its own device.
     Plug(0, false);
     QTRY_VERIFY2_WITH_TIMEOUT(live.Is(2, 0), qPrintable(live.Describe()), kWaitMs);
@@ -636,7 +639,7 @@ void TestFamilyCameras::probeThatFailsWhileAnotherArrives()
 {
     // A VX310 whose first model probe fails, and a VX310Plus plugged in before that probe is tried again: neither
     // camera can be told from the other by when it came. Whichever is taken into use is the camera it is shown as;
-    // the other is known as itself, and each leaves as itself.
+    // the other is known as itself, each leaves as itself, and one plugged in again is itself.
     QFETCH(bool, inUseFirst);
     AppDir app;
     UseScenario(m_scenarioDir, QString(R"({"devices": [%1, %2]})")
@@ -652,12 +655,23 @@ void TestFamilyCameras::probeThatFailsWhileAnotherArrives()
     QVERIFY2(live.Is(nInUse, 0), qPrintable(live.Describe()));
 
     const int nFirst = inUseFirst ? nInUse : 1 - nInUse;
-    Plug(nFirst, false);
-    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(1 - nFirst, 0), qPrintable(live.Describe()), kWaitMs);
-    QVERIFY(StreamsOn(1 - nFirst));
-    QVERIFY2(live.Is(1 - nFirst, 0), qPrintable(live.Describe()));
-    Plug(1 - nFirst, false);
-    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(-1, 0), qPrintable(live.Describe()), kWaitMs);
+    const int nOther = 1 - nFirst;
+    struct Step {
+        int nDevice;
+        bool bPlug;
+        int nInUse; // the device in use after the step, -1: none
+    };
+    // Plugged in again into its own path, which the page may have known the other one by, the first one pulled out is
+    // itself and takes over.
+    const Step steps[] = {
+        {nFirst, false, nOther}, {nFirst, true, nFirst}, {nOther, false, nFirst}, {nFirst, false, -1}};
+    for (const Step& step : steps) {
+        Plug(step.nDevice, step.bPlug);
+        QTRY_VERIFY2_WITH_TIMEOUT(live.Is(step.nInUse, 0), qPrintable(live.Describe()), kWaitMs);
+        if (step.nInUse >= 0)
+            QVERIFY(StreamsOn(step.nInUse));
+        QVERIFY2(live.Is(step.nInUse, 0), qPrintable(live.Describe()));
+    }
 }
 
 void TestFamilyCameras::cameraPassedOverOpensOnceItsDriversAreBack()

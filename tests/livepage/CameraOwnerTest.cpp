@@ -562,6 +562,38 @@ void CameraOwnerTest::cameraPluggedInBesideTheOneInUse()
     QCOMPARE(owned.cameras.size(), 2);
 }
 
+void CameraOwnerTest::cameraInUseIsKnownByItsSerialNumber()
+{
+    // Detection's serial numbers of the devices plugged in, by path.
+    QMap<QString, QString> serialNumbers{{"P1", "S1"}};
+    Owned owned;
+    owned.Owner().SetSerialNumbers([&serialNumbers](const QString& sPath) { return serialNumbers.value(sPath); });
+    owned.Owner().Insert("a", VX310, "P1");
+    QTRY_COMPARE(owned.events, (QStringList{"inserting a", "inserted 0"}));
+    const QPointer<WaitingCamera> pInUse = owned.Camera();
+    QVERIFY(owned.Owner().Uses("P1"));
+
+    // Two cameras of the family were taken for each other: the camera in use is the one plugged in as P0. A removal of
+    // P1 is not of it; announced again as P0, it goes on.
+    serialNumbers = {{"P0", "S1"}};
+    owned.Owner().ExchangePaths("P1", "P0");
+    QVERIFY(owned.Owner().Uses("P0"));
+    QVERIFY(!owned.Owner().Uses("P1"));
+    owned.events.clear();
+    owned.Owner().Remove("P1");
+    owned.Owner().Insert("a", VX310, "P0");
+    QCOMPARE(owned.Camera(), pInUse.data());
+    QCOMPARE(owned.events, QStringList());
+
+    // A camera announced under the path of the camera in use that gives another serial number is another camera: it
+    // opens beside it and takes over.
+    serialNumbers.insert("P0", "S2");
+    QVERIFY(!owned.Owner().Uses("P0"));
+    owned.Owner().Insert("b", VX310Plus, "P0");
+    QTRY_COMPARE(owned.events, (QStringList{"leave Replaced", "inserting b", "inserted 0", "deleted 1"}));
+    QCOMPARE(owned.Camera(), owned.cameras.at(1).data());
+}
+
 void CameraOwnerTest::cameraBesideIsOpenWithItsFirstPicture_data()
 {
     QTest::addColumn<QString>("what"); // what the camera opened beside the one in use does next

@@ -26,6 +26,7 @@ private slots:
     void closeDuringACallDeletesAfterIt();
     void cameraPluggedInBesideTheOneInUse_data();
     void cameraPluggedInBesideTheOneInUse();
+    void cameraInUseIsKnownByItsSerialNumber();
     void cameraBesideIsOpenWithItsFirstPicture_data();
     void cameraBesideIsOpenWithItsFirstPicture();
     void hangingCloseHoldsNoChange();

@@ -1,6 +1,8 @@
 #include "CameraWaitsTest.h"
 
+#include "CameraWaitTexts.h"
 #include "CameraWaits.h"
+#include "PublicDefsData.h"
 
 #include <QtTest>
 
@@ -61,4 +63,49 @@ void CameraWaitsTest::waits()
     for (const CameraWaits::Wait& wait : waits.All())
         paths << wait.sPath.toUpper();
     QCOMPARE(paths, listed);
+}
+
+void CameraWaitsTest::newOnlyWhenJustPluggedIn_data()
+{
+    QTest::addColumn<int>("why");
+    QTest::addColumn<int>("type");         // its model, -1 when not known
+    QTest::addColumn<bool>("foundBefore"); // held back, lost or passed over while plugged in
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("just plugged in, not told apart")
+        << int(CameraWait::NotToldApart) << -1 << false << QStringLiteral("新连接的相机")
+        << QStringLiteral("新连接的相机与另一台已连接的同名相机无法区分，请拔下其中一台");
+    QTest::newRow("held back, not told apart")
+        << int(CameraWait::NotToldApart) << int(PublicDefsData::VX310) << true << QStringLiteral("VX310 Camera")
+        << QStringLiteral("此相机与另一台已连接的同名相机无法区分，请拔下其中一台");
+    QTest::newRow("just plugged in, waits for a close")
+        << int(CameraWait::ForClose) << int(PublicDefsData::VX310) << false << QStringLiteral("VX310 Camera")
+        << QStringLiteral("新连接的相机正在等待上一台相机关闭");
+    QTest::newRow("found before, waits for a close")
+        << int(CameraWait::ForClose) << int(PublicDefsData::VX310) << true << QStringLiteral("VX310 Camera")
+        << QStringLiteral("此相机正在等待上一台相机关闭");
+    QTest::newRow("found before, waits for a restart")
+        << int(CameraWait::ForRestart) << int(PublicDefsData::VR310) << true << QStringLiteral("VR310 Camera")
+        << QStringLiteral("此相机正在等待正在使用的相机重新启动");
+    QTest::newRow("found before, its drivers held")
+        << int(CameraWait::DriverHeld) << -1 << true << QStringLiteral("已连接的相机")
+        << QStringLiteral("此相机正在等待上一台相机释放驱动");
+    QTest::newRow("found before, its model not read")
+        << int(CameraWait::ProbeFailed) << -1 << true << QStringLiteral("已连接的相机")
+        << QStringLiteral("无法读取此相机的型号，正在重试");
+    QTest::newRow("its driver missing") << int(CameraWait::DriverMissing) << -1 << false
+                                        << QStringLiteral("新连接的相机")
+                                        << QStringLiteral("相机驱动文件缺失：dll/dll_x310p/libsenuvc.so");
+}
+
+void CameraWaitsTest::newOnlyWhenJustPluggedIn()
+{
+    QFETCH(int, why);
+    QFETCH(int, type);
+    QFETCH(bool, foundBefore);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    const CameraWaits::Wait wait{"A", CameraWait(why), type, QString(), foundBefore};
+    QCOMPARE(CameraWaitTexts::Title(wait), title);
+    QCOMPARE(CameraWaitTexts::Text(wait, "dll/dll_x310p/libsenuvc.so"), text);
 }

@@ -75,11 +75,17 @@ const char* const kLiveNotices[] = {
     "相机拒绝登录，请拔下相机后重新连接",
     "用户被锁定，剩余锁定时间%1秒",
     "新连接的相机与正在使用的相机无法区分，请先拔下正在使用的相机",
-    "新连接的相机正在等待上一台相机释放驱动",
-    "新连接的相机正在等待上一台相机关闭",
     "相机的双光标定不可用，融合模式和可见光模式已关闭",
     "相机画面停止，已重新启动相机",
     "相机视频流中断，正在重新打开相机",
+};
+// Those of a camera plugged in that waits (context "CameraWaitTexts").
+const char* const kWaitNotices[] = {
+    "新连接的相机正在等待上一台相机释放驱动",
+    "新连接的相机正在等待上一台相机关闭",
+    "此相机正在等待上一台相机释放驱动",
+    "此相机与另一台已连接的同名相机无法区分，请拔下其中一台",
+    "此相机正在等待正在使用的相机重新启动",
 };
 
 // Fixed by its limits or its policy, placed by its geometry outside any layout, or a label in a fixed-size window.
@@ -382,12 +388,16 @@ void TestTextFit::liveNoticesFitThePicture()
     QVERIFY(nPicture > 0);
     ToastTip notice(&window);
     QStringList misfits;
-    for (const char* pSource : kLiveNotices) {
-        const QString sText = QCoreApplication::translate("QOnlineAnalysisWidget", pSource).arg(300);
+    const auto check = [&](const char* pszContext, const char* pSource) {
+        const QString sText = QCoreApplication::translate(pszContext, pSource).arg(300);
         notice.setTipMessage(sText, ToastTip::PlainTip);
         if (notice.width() > nPicture)
             misfits << QStringLiteral("'%1' is %2 px wide over %3 px").arg(sText).arg(notice.width()).arg(nPicture);
-    }
+    };
+    for (const char* pSource : kLiveNotices)
+        check("QOnlineAnalysisWidget", pSource);
+    for (const char* pSource : kWaitNotices)
+        check("CameraWaitTexts", pSource);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
 }
 

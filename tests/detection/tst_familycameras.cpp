@@ -722,7 +722,9 @@ void TestFamilyCameras::silentCameraOfTheSameDriversGivesTheWorkingOneBack_data(
             << Device(model.pszModel, true) << QString("QCamera") + model.pszModel
             << Device(model.pszModel, false, sStalled) << QString::fromLatin1(model.pszTitle);
     }
-    // A model whose drivers no other model shares: a second camera of that model.
+    // Models whose drivers no other model shares: a second camera of that model.
+    QTest::newRow("a second VX310Max") << Device("VX310Max", true) << "QCameraVX310Max"
+                                       << Device("VX310Max", false, sStalled) << "VX310MAX Camera";
     const QString sDuoLogin = QString(R"("password": "%1")").arg(kDuoPassword);
     QTest::newRow("a second VX320CDuo") << Device("VX320CDuo", true, sDuoLogin) << "QCameraVX320CDuo"
                                         << Device("VX320CDuo", false, sDuoLogin + ", " + sStalled)

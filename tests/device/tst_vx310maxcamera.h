@@ -28,6 +28,8 @@ private slots:
     void fusedFromTheGreyThermalPicture();
     void framesKeepTheirPhotoMode();
     void closeReleasesInOrder();
+    void opensItsOwnDevice_data();
+    void opensItsOwnDevice();
     void failedStartsReleaseAndReport_data();
     void failedStartsReleaseAndReport();
     void openRefusesUnusableConfigurations_data();

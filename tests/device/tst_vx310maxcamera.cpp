@@ -865,6 +865,31 @@ void TestVX310MaxCamera::opensItsOwnDevice()
     QCOMPARE(CountCalls("sencmd_create_handle"), CountCalls("sencmd_delete_handle"));
 }
 
+void TestVX310MaxCamera::deviceAskedGoesOnStreaming()
+{
+    // A camera streaming from the first of two devices; a second camera, which asks each device for its serial
+    // number, opens the other one.
+    QTemporaryDir dir;
+    UseScenario(dir, Max() + ", " + Max());
+    const auto cameras = sim::Hardware::Instance().Cameras();
+    QCOMPARE(cameras.size(), size_t(2));
+    FrameSink firstFrames;
+    QCameraVX310Max first;
+    QVERIFY(StreamInto(firstFrames, first, ThermalOnly, 0, 1));
+    QCOMPARE(first.OpenedSerialNumber(), QString::fromStdString(sim::SerialNumber(cameras[0]->Spec())));
+    FrameSink secondFrames;
+    QCameraVX310Max second;
+    second.SetSerialNumbersTaken({first.OpenedSerialNumber()});
+    QVERIFY(StreamInto(secondFrames, second, ThermalOnly, 0, 1));
+    QCOMPARE(second.OpenedSerialNumber(), QString::fromStdString(sim::SerialNumber(cameras[1]->Spec())));
+    // The first camera's stream goes on.
+    QVERIFY(cameras[0]->Streaming());
+    const int nFirstFrames = firstFrames.frames.size();
+    QTRY_VERIFY_WITH_TIMEOUT(firstFrames.frames.size() > nFirstFrames + 2, kWaitMs);
+    second.CloseDevice();
+    first.CloseDevice();
+}
+
 void TestVX310MaxCamera::failedStartsReleaseAndReport_data()
 {
     QTest::addColumn<QString>("scenario");

@@ -30,6 +30,7 @@ private slots:
     void closeReleasesInOrder();
     void opensItsOwnDevice_data();
     void opensItsOwnDevice();
+    void deviceAskedGoesOnStreaming();
     void failedStartsReleaseAndReport_data();
     void failedStartsReleaseAndReport();
     void openRefusesUnusableConfigurations_data();

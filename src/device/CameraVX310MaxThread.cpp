@@ -262,7 +262,7 @@ int CameraVX310MaxThread::ChooseOwnDevice(const StreamDeviceId& id)
             break;
         if (nOpen == SENCAM_OK && m_serialNumbers.Fits(sSerialNumber)) {
             m_serialNumbers.Chosen(sSerialNumber);
-            LOG_INFO(QString("VX310Max: device %1 of %2:%3 opened, SN %4")
+            LOG_INFO(QString("VX310Max: its device is number %1 of %2:%3, SN %4")
                          .arg(nSameId)
                          .arg(id.nVid, 4, 16, QChar('0'))
                          .arg(id.nPid, 4, 16, QChar('0'))

@@ -95,7 +95,9 @@ bool Release(sendvs_usb* pUsb, bool sendvs_usb::*pSide)
     pUsb->*pSide = false;
     if (pUsb->bUsbSide || pUsb->bCameraBound)
         return true;
-    if (pUsb->device)
+    // Only a stream this handle started ends with it: a handle that only asked the device something leaves the
+    // stream of another handle of that device alone.
+    if (pUsb->device && pUsb->bStarted)
         pUsb->device->StopStream();
     registry.handles.erase(pUsb);
     usbLock.unlock();

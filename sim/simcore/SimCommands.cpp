@@ -62,7 +62,10 @@ void ExecuteCommand(SimCamera& camera, CommandExchange& exchange)
     exchange.nReplyBytes = 0;
     switch (exchange.nCode) {
     case kCommandDeviceInfo: {
-        const std::string& sText = camera.Spec().sDeviceInfo;
+        // The device text, then the serial number of its product text, which tells it from another of its model.
+        std::string sText = camera.Spec().sDeviceInfo;
+        if (const std::string sSerial = SerialNumber(camera.Spec()); !sSerial.empty())
+            sText += ";SN:" + sSerial;
         const size_t n = std::min(sText.size(), static_cast<size_t>(kCommandReplyBytes - 1));
         std::memcpy(exchange.reply, sText.data(), n);
         exchange.reply[n] = '\0';

@@ -339,6 +339,16 @@ std::string DefaultProductInfo(const std::string& sModel, size_t nDevice)
     return std::string();
 }
 
+std::string SerialNumber(const DeviceSpec& device)
+{
+    const std::string& sInfo = device.sProductInfo;
+    const size_t nStart = sInfo.find("SN:");
+    if (nStart == std::string::npos)
+        return std::string();
+    const size_t nEnd = sInfo.find(';', nStart);
+    return sInfo.substr(nStart + 3, nEnd == std::string::npos ? std::string::npos : nEnd - nStart - 3);
+}
+
 DeviceSpec DefaultDevice(const std::string& sModel)
 {
     DeviceSpec device;

@@ -95,5 +95,7 @@ DeviceSpec DefaultDevice(const std::string& sModel);
 // The product text of the scenario's device number nDevice of a model when the scenario gives none: a serial number of
 // its own ("" for a model that has no product text).
 std::string DefaultProductInfo(const std::string& sModel, size_t nDevice);
+// The serial number of a device: the "SN:" entry of its product text ("" when it has none).
+std::string SerialNumber(const DeviceSpec& device);
 
 } // namespace sim

@@ -203,16 +203,8 @@ std::vector<CameraPtr> SdkCameras()
 
 uint32_t BusAddress(size_t nIndex) { return static_cast<uint32_t>(nIndex + 1); }
 
-// The serial number of the camera's product text ("SN:..."), as far as it fits the field.
-std::string SerialNumber(const SimCamera& camera)
-{
-    const std::string& sInfo = camera.Spec().sProductInfo;
-    const size_t nStart = sInfo.find("SN:");
-    if (nStart == std::string::npos)
-        return std::string();
-    const size_t nEnd = sInfo.find(';', nStart);
-    return sInfo.substr(nStart + 3, nEnd == std::string::npos ? std::string::npos : nEnd - nStart - 3);
-}
+// The serial number of the camera's product text ("SN:...").
+std::string SerialNumber(const SimCamera& camera) { return sim::SerialNumber(camera.Spec()); }
 
 template <size_t N>
 void CopyText(const std::string& sText, char (&field)[N])

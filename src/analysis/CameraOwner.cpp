@@ -1088,7 +1088,6 @@ void CameraOwner::OpenNew(DeviceBase* pMade, Opened fnOpened)
                  m_bInUseUntold = m_pCamera->OpensInBackground();
                  if (!m_bInUseUntold)
                      LogInUse();
-                 NoteOpenedSerial(*m_pCamera, m_sDevicePath);
                  m_bOpened = true;
                  fnOpened(0);
              });
@@ -1238,6 +1237,9 @@ void CameraOwner::LogInUse()
 {
     LOG_INFO(QString("OpenCamera out, camera name is %1").arg(m_sCameraName));
     LOG_INFO("camera in use: " + m_sDevicePath);
+    // Known once its device is open: for a camera whose worker opens it, with the first picture.
+    if (m_pCamera)
+        NoteOpenedSerial(*m_pCamera, m_sDevicePath);
 }
 
 void CameraOwner::CloseCamera()

@@ -337,7 +337,7 @@ private:
     // Disconnects and closes the camera object in use, if any; once closed it is uninitialised and deleted (deleting
     // waits while a call into it runs).
     void CloseCamera();
-    // The camera in use has opened: the log says so.
+    // The camera in use has opened: the log says so, and the serial number it gave is kept for its device.
     void LogInUse();
     // The same for a camera object no longer in use, made for eCameraType.
     void CloseObject(DeviceBase* pCamera, int eCameraType);

@@ -11,6 +11,7 @@
 #include "FusionEngine.h"
 #include "PublicDefsData.h"
 #include "StereoRectification.h"
+#include "UvcDriver.h"
 #include "frmconv.h"
 
 #include <QDebug>
@@ -142,6 +143,7 @@ bool CameraVX310MaxThread::LoadDeviceLibraries()
     m_pLibSencmd = load("libsencmd.dll");
     Resolve(m_pLibSencmd, "sencmd_create_handle", e.sencmd_create_handle);
     Resolve(m_pLibSencmd, "sencmd_delete_handle", e.sencmd_delete_handle);
+    Resolve(m_pLibSencmd, "basic_device_info_get", e.basic_device_info_get);
     Resolve(m_pLibSencmd, "basic_ffc_update", e.basic_ffc_update);
     Resolve(m_pLibSencmd, "basic_gain_set", e.basic_gain_set);
     Resolve(m_pLibSencmd, "basic_palette_idx_set", e.basic_palette_idx_set);
@@ -196,7 +198,10 @@ bool CameraVX310MaxThread::StartStream()
     }
     const Entries& e = m_entries;
     const StreamDeviceId& id = m_product.uvcStream.deviceId;
-    m_openParam = {id.nPid, id.nVid, id.nSameId};
+    const int nSameId = ChooseOwnDevice(id);
+    if (nSameId < 0)
+        return false;
+    m_openParam = {id.nPid, id.nVid, nSameId};
     DestroyStreamFrameInfo(&m_frameInfo);
     m_frameInfo = StreamFrameInfo{};
     m_streamProduct = m_product;
@@ -229,6 +234,58 @@ bool CameraVX310MaxThread::StartStream()
     m_startParam.type = StartType(m_streamProduct.nHeight);
     return FillStreamFrameSizes(m_frameInfo, m_streamProduct, false, true)
            && AllocateStreamFrameBuffers(m_frameInfo) == 0;
+}
+
+int CameraVX310MaxThread::ChooseOwnDevice(const StreamDeviceId& id)
+{
+    const Entries& e = m_entries;
+    // A driver that cannot ask a device for its number leaves only the configured device, where no other camera of
+    // the program holds one it could be.
+    if (!e.basic_device_info_get) {
+        if (m_serialNumbers.Fits(QString()))
+            return id.nSameId;
+        std::printf("the devices cannot be told apart: no device opened\n");
+        return -1;
+    }
+    for (int nSameId = 0; nSameId < kMaxDevices; ++nSameId) {
+        ir_control_handle* pControl = nullptr;
+        if (e.ir_control_handle_create(&pControl) != SENCAM_OK || !pControl)
+            break;
+        sendvs_usb* pUsb = e.sendvs_usb_handle_create(pControl);
+        ir_open_param param{id.nPid, id.nVid, nSameId};
+        const int nOpen = pUsb ? pControl->ops.open(pUsb, &param) : SENCAM_E_ARGUMENT;
+        const QString sSerialNumber = nOpen == SENCAM_OK ? AskSerialNumber(pControl) : QString();
+        if (pUsb)
+            e.sendvs_usb_handle_delete(pUsb);
+        e.ir_control_handle_delete(&pControl);
+        if (nOpen == SENCAM_E_NO_DEVICE)
+            break;
+        if (nOpen == SENCAM_OK && m_serialNumbers.Fits(sSerialNumber)) {
+            m_serialNumbers.Chosen(sSerialNumber);
+            LOG_INFO(QString("VX310Max: its device is number %1 of %2:%3, SN %4")
+                         .arg(nSameId)
+                         .arg(id.nVid, 4, 16, QChar('0'))
+                         .arg(id.nPid, 4, 16, QChar('0'))
+                         .arg(sSerialNumber));
+            return nSameId;
+        }
+        std::printf("device %d (SN %s, open %d) is not this camera's\n", nSameId, qPrintable(sSerialNumber), nOpen);
+    }
+    LOG_INFO(QString("VX310Max: no device of its own (SN %1) among those plugged in")
+                 .arg(m_serialNumbers.Own().isEmpty() ? QString("not known yet") : m_serialNumbers.Own()));
+    return -1;
+}
+
+QString CameraVX310MaxThread::AskSerialNumber(ir_control_handle* pControl) const
+{
+    const Entries& e = m_entries;
+    sencmd_handle* pCommand = e.sencmd_create_handle(pControl);
+    if (!pCommand)
+        return QString();
+    char info[SENCMD_DEVICE_INFO_BYTES] = {};
+    const int nRet = e.basic_device_info_get(pCommand, SENCMD_DEVICE_INFO_TEXT, info);
+    e.sencmd_delete_handle(pCommand);
+    return nRet == SENCMD_OK ? UvcDriver::SerialNumberOf(UvcDriver::BoundedLatin1(info, sizeof(info))) : QString();
 }
 
 void CameraVX310MaxThread::ReadCalibration()

@@ -4,6 +4,7 @@
 // plane, visible picture) and hands them on as they are or fused, by the photo mode.
 #pragma once
 
+#include "SerialNumberChoice.h"
 #include "StreamConfig.h"
 #include "StreamFrameInfo.h"
 #include "StreamWorker.h"
@@ -88,6 +89,12 @@ public:
 
     // The frames handed on carry the photo mode they were made in as their tag (StreamWorker::TakeFrame).
 
+    // The serial numbers by which the stream start tells its own device from the others of its USB identity.
+    SerialNumberChoice& SerialNumbers() { return m_serialNumbers; }
+    const SerialNumberChoice& SerialNumbers() const { return m_serialNumbers; }
+    // How many devices of its USB identity the stream start asks at the most.
+    static constexpr int kMaxDevices = 16;
+
 signals:
     // The thermal mode's frames: the raw frame's thermal picture with its plane, and its visible picture.
     void signal_cameraFrameReceived(uint8_t* pYuvDataByIrAndTemp, uint8_t* pYuvDataByVl);
@@ -109,6 +116,7 @@ private:
         sendvs_camera_handle_delete_fn* sendvs_camera_handle_delete = nullptr;
         sencmd_create_handle_fn* sencmd_create_handle = nullptr;
         sencmd_delete_handle_fn* sencmd_delete_handle = nullptr;
+        sencmd_info_fn* basic_device_info_get = nullptr;
         sencmd_command_fn* basic_ffc_update = nullptr;
         sencmd_set_fn* basic_gain_set = nullptr;
         sencmd_set_fn* basic_palette_idx_set = nullptr;
@@ -119,6 +127,11 @@ private:
     static bool CheckFrameLayout(const StreamConfig& config, const StreamFrameInfo& sizes);
     bool StartStream() override;
     bool HasStartEntries() const;
+    // The same_id of the device of the product's USB identity that is this camera's (SerialNumberChoice), each asked
+    // for its serial number through a command handle of its own; -1 when none is.
+    int ChooseOwnDevice(const StreamDeviceId& id);
+    // The serial number the device gives through a command handle on pControl; empty when it gives none.
+    QString AskSerialNumber(ir_control_handle* pControl) const;
     void ReadCalibration();
     bool StreamFunction() override;
     void SetUpFusion();
@@ -179,6 +192,8 @@ private:
     std::vector<uint8_t> m_thermalGrey;
     std::vector<uint16_t> m_temperatures;
     std::vector<uint16_t> m_remappedPlane;
+
+    SerialNumberChoice m_serialNumbers;
 
     QLibrary* m_pLibSencam = nullptr;
     QLibrary* m_pLibSendvs = nullptr;

@@ -137,6 +137,15 @@ void QCameraVX310Max::DropStreamFrames()
 
 void QCameraVX310Max::SetDeviceName(QString sDeviceName) { m_sDeviceName = sDeviceName; }
 
+void QCameraVX310Max::SetSerialNumber(QString sSerialNumber) { m_pWorker->SerialNumbers().SetOwn(sSerialNumber); }
+
+void QCameraVX310Max::SetSerialNumbersTaken(QStringList serialNumbers)
+{
+    m_pWorker->SerialNumbers().SetTaken(std::move(serialNumbers));
+}
+
+QString QCameraVX310Max::OpenedSerialNumber() const { return m_pWorker->SerialNumbers().Own(); }
+
 void QCameraVX310Max::SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId)
 {
     m_fLowerLimit = FrameContract::RulerLimitToRaw(fLowerLimit, nUnitId);

@@ -31,6 +31,11 @@ public:
     bool FinishCloseWithin(int nWaitMs) override;
     int CheckOpenable() override;
     void SetDeviceName(QString sDeviceName) override;
+    // The device the stream opens among those of its USB identity: the one giving this serial number once known (the
+    // camera opened before), else the first giving none of those taken (by the cameras the program holds besides).
+    void SetSerialNumber(QString sSerialNumber) override;
+    void SetSerialNumbersTaken(QStringList serialNumbers) override;
+    [[nodiscard]] QString OpenedSerialNumber() const override;
     void SetTempValueFromRuler(float fUpperLimit, float fLowerLimit, int nUnitId) override;
     void ClearTempValueFromRuler() override;
     bool SetColorizeType(int nColorizeType, bool bDeferred) override;

@@ -237,15 +237,11 @@ void QCameraVX320CDuo::UninitDevice()
     m_calls.USB_Cleanup();
 }
 
-void QCameraVX320CDuo::SetSerialNumber(QString sSerialNumber)
-{
-    if (!sSerialNumber.isEmpty())
-        m_sSerialNumber = sSerialNumber;
-}
+void QCameraVX320CDuo::SetSerialNumber(QString sSerialNumber) { m_serialNumbers.SetOwn(sSerialNumber); }
 
 void QCameraVX320CDuo::SetSerialNumbersTaken(QStringList serialNumbers)
 {
-    m_takenSerialNumbers = std::move(serialNumbers);
+    m_serialNumbers.SetTaken(std::move(serialNumbers));
 }
 
 // ---- Open -----------------------------------------------------------------------------------------------------
@@ -276,16 +272,14 @@ int QCameraVX320CDuo::OpenDevice()
     for (uint32_t i = 0; i < nListed && !pDevice; ++i) {
         if (VendorId(devices[i]) != DuoSdk::kVendorId || ProductId(devices[i]) != DuoSdk::kProductId)
             continue;
-        const QString sSerial = DuoRecords::SerialNumber(devices[i]);
-        if (m_sSerialNumber.isEmpty() ? !m_takenSerialNumbers.contains(sSerial) : sSerial == m_sSerialNumber)
+        if (m_serialNumbers.Fits(DuoRecords::SerialNumber(devices[i])))
             pDevice = &devices[i];
     }
     if (!pDevice) {
         DUO_LOG("No Find Device");
         return -3;
     }
-    if (m_sSerialNumber.isEmpty())
-        m_sSerialNumber = DuoRecords::SerialNumber(*pDevice);
+    m_serialNumbers.Chosen(DuoRecords::SerialNumber(*pDevice));
     if (m_sPassword.isEmpty()) {
         // Every refused login brings the camera nearer its lock-out: none is tried without its password.
         DUO_LOG(QString("the camera's login is not configured (%1 is empty): no login tried")

@@ -17,6 +17,7 @@
 #include "DuoRecords.h"
 #include "DuoSdk.h"
 #include "FramesInFlight.h"
+#include "SerialNumberChoice.h"
 
 #include <QImage>
 #include <QLibrary>
@@ -74,7 +75,7 @@ public:
     // else the first one giving none of those taken (by the cameras the program holds besides).
     void SetSerialNumber(QString sSerialNumber) override;
     void SetSerialNumbersTaken(QStringList serialNumbers) override;
-    [[nodiscard]] QString OpenedSerialNumber() const override { return m_sSerialNumber; }
+    [[nodiscard]] QString OpenedSerialNumber() const override { return m_serialNumbers.Own(); }
 
     // Thermal record fields the camera computes its temperatures with.
     void SetAtmosphericTemp(float fTemp);
@@ -145,8 +146,7 @@ private:
     const QString m_sUserName;
     QString m_sPassword;
     // Its own serial number (set, or read from the device it opened); those of the cameras held besides.
-    QString m_sSerialNumber;
-    QStringList m_takenSerialNumbers;
+    SerialNumberChoice m_serialNumbers;
     int m_nStreamHandle = -1;
     int m_nStreamType = DuoSdk::kStreamTypeThermal;
     DuoRecords::LoginRecord m_loginRecord;

@@ -42,6 +42,7 @@ typedef sencmd_handle* sencmd_create_handle_fn(ir_control_handle*);
 typedef int sencmd_delete_handle_fn(sencmd_handle*);
 typedef int sencmd_command_fn(sencmd_handle*);
 typedef int sencmd_set_fn(sencmd_handle*, int);
+typedef int sencmd_info_fn(sencmd_handle*, int, char*);
 
 #ifdef __cplusplus
 }

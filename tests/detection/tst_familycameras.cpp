@@ -731,20 +731,28 @@ void TestFamilyCameras::silentCameraOfTheSameDriversGivesTheWorkingOneBack_data(
     QTest::addColumn<QString>("sWorkingClass");
     QTest::addColumn<QString>("sSilent");
     QTest::addColumn<QString>("sSilentTitle");
+    // The driver lists the silent camera, once plugged in, before the working one.
+    QTest::addColumn<bool>("silentListedFirst");
     const QString sStalled = R"("stall_after_frames": 0)";
     for (const Model& model : kFamily) {
         QTest::addRow("a second %s", model.pszModel)
             << Device(model.pszModel, true) << QString("QCamera") + model.pszModel
-            << Device(model.pszModel, false, sStalled) << QString::fromLatin1(model.pszTitle);
+            << Device(model.pszModel, false, sStalled) << QString::fromLatin1(model.pszTitle) << false;
     }
-    // A model whose drivers no other model shares: a second camera of that model.
+    // Models whose drivers no other model shares: a second camera of that model.
+    for (const bool bFirst : {false, true}) {
+        QTest::newRow(bFirst ? "a second VX310Max listed first" : "a second VX310Max")
+            << Device("VX310Max", true) << "QCameraVX310Max" << Device("VX310Max", false, sStalled) << "VX310MAX Camera"
+            << bFirst;
+    }
     const QString sDuoLogin = QString(R"("password": "%1")").arg(kDuoPassword);
     QTest::newRow("a second VX320CDuo") << Device("VX320CDuo", true, sDuoLogin) << "QCameraVX320CDuo"
                                         << Device("VX320CDuo", false, sDuoLogin + ", " + sStalled)
-                                        << "VX320C Duo Camera";
+                                        << "VX320C Duo Camera" << false;
     QTest::newRow("a VX340SE beside a VQ72")
         << Device("VQ72", true) << "QCameraVQ72"
-        << Device("VX340SE", false, R"("serial": {"capture_frames": 0, "silent": true})") << "VX340SE Camera";
+        << Device("VX340SE", false, R"("serial": {"capture_frames": 0, "silent": true})") << "VX340SE Camera"
+        << false;
 }
 
 void TestFamilyCameras::silentCameraOfTheSameDriversGivesTheWorkingOneBack()
@@ -753,32 +761,37 @@ void TestFamilyCameras::silentCameraOfTheSameDriversGivesTheWorkingOneBack()
     QFETCH(QString, sWorkingClass);
     QFETCH(QString, sSilent);
     QFETCH(QString, sSilentTitle);
+    QFETCH(bool, silentListedFirst);
+    const int nWorking = silentListedFirst ? 1 : 0;
+    const int nSilent = 1 - nWorking;
     AppDir app;
-    UseScenario(m_scenarioDir, QString(R"({"devices": [%1, %2]})").arg(sWorking, sSilent));
+    UseScenario(m_scenarioDir, QString(R"({"devices": [%1, %2]})")
+                                   .arg(silentListedFirst ? sSilent : sWorking, silentListedFirst ? sWorking : sSilent));
     ShownHost host;
     QVideoViewWidget* pPane = host.page.GetVideoView();
     QSignalSpy finished(pPane, &QVideoViewWidget::signal_recordFinish);
     Show(host);
     // In use, streaming and showing its pictures.
     const auto working = [&] {
-        return host.page.GetCamera() && host.page.GetCamera()->inherits(qPrintable(sWorkingClass)) && Sim(0)->Streaming()
+        return host.page.GetCamera() && host.page.GetCamera()->inherits(qPrintable(sWorkingClass))
+               && Sim(nWorking)->Streaming()
                && host.page.findChild<QStackedWidget*>("stackedWidgetVideo")->currentIndex() == kVideoShown;
     };
     QTRY_VERIFY_WITH_TIMEOUT(working(), kWaitMs);
-    QVERIFY(StreamsOn(0));
+    QVERIFY(StreamsOn(nWorking));
     QVERIFY(QMetaObject::invokeMethod(pPane, "slot_record", Q_ARG(bool, true)));
     QTRY_VERIFY_WITH_TIMEOUT(g_bIsRecording, kWaitMs);
 
     // The silent camera is given up without ever taking the working one's place, which is opened again; the user is
     // told, and the recording goes on.
-    Devices().SetPlugged(1, true);
+    Devices().SetPlugged(nSilent, true);
     const QString sNotice = QString("已跳过无法打开的相机 %1：相机无法打开").arg(sSilentTitle);
     // Its first picture is waited for as long as the owner gives it, and a read that stalls may hold its close a while.
     QTRY_VERIFY_WITH_TIMEOUT(host.notices.shown.contains(sNotice), 3 * kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(working(), kWaitMs);
-    QVERIFY(StreamsOn(0));
+    QVERIFY(StreamsOn(nWorking));
     QVERIFY(working());
-    QVERIFY(!Sim(1)->Streaming());
+    QVERIFY(!Sim(nSilent)->Streaming());
     QVERIFY(SimTestHost::LogTexts().filter("the camera in use leaves (Replaced)").isEmpty());
     QVERIFY(g_bIsRecording);
     QCOMPARE(finished.count(), 0);

@@ -5,6 +5,7 @@
 #include "DeviceBase.h"
 #include "DriverLibrary.h"
 #include "FrameContract.h"
+#include "SerialNumberChoice.h"
 #include "UvcDriver.h"
 #include "UvcPicture.h"
 
@@ -256,6 +257,38 @@ void TestDeviceCore::driverLibraryFileName()
     AppSettings::SetApplicationDirectory("/opt/corvale");
     QCOMPARE(DriverLibrary::ModelLibraryPath("/dll/dll_x310", name), "/opt/corvale/dll/dll_x310/" + file);
     AppSettings::SetApplicationDirectory(sSaved);
+}
+
+void TestDeviceCore::serialNumberChoice_data()
+{
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("listed"); // the number a device gives ("": none)
+    QTest::addColumn<bool>("fits");
+    const QStringList none;
+    QTest::newRow("its own number") << "SN1" << QStringList{"SN2"} << "SN1" << true;
+    QTest::newRow("another number, its own known") << "SN1" << none << "SN2" << false;
+    QTest::newRow("no number, its own known") << "SN1" << none << "" << false;
+    QTest::newRow("a number not taken") << "" << QStringList{"SN1"} << "SN2" << true;
+    QTest::newRow("a number taken") << "" << QStringList{"SN1", "SN2"} << "SN2" << false;
+    QTest::newRow("no number, nothing held") << "" << none << "" << true;
+    QTest::newRow("no number, another camera held") << "" << QStringList{"SN1"} << "" << false;
+}
+
+void TestDeviceCore::serialNumberChoice()
+{
+    QFETCH(QString, own);
+    QFETCH(QStringList, taken);
+    QFETCH(QString, listed);
+    QFETCH(bool, fits);
+    SerialNumberChoice choice;
+    choice.SetOwn(own);
+    choice.SetOwn(QString()); // an empty number leaves the one known
+    choice.SetTaken(taken);
+    QCOMPARE(choice.Fits(listed), fits);
+    // The device opened gives the camera its number where none was known, and only then.
+    choice.Chosen(listed);
+    QCOMPARE(choice.Own(), own.isEmpty() ? listed : own);
 }
 
 void TestDeviceCore::deviceNameIsBounded()

@@ -1,5 +1,6 @@
 // The widget-free units of the camera devices: palette tables, YUYV colouring, isotherm rule, picture
-// turning, driver binding helpers, the base class's defaults and the simulator's scenario files.
+// turning, driver binding helpers, the base class's defaults, the choice of a device by serial number and the
+// simulator's scenario files.
 #pragma once
 
 #include <QObject>
@@ -28,6 +29,8 @@ private slots:
     void driverLibraryFileName_data();
     void driverLibraryFileName();
     void deviceNameIsBounded();
+    void serialNumberChoice_data();
+    void serialNumberChoice();
     void scenarioParsing_data();
     void scenarioParsing();
     void defaultScenarioPlugsInVX310();

@@ -27,6 +27,7 @@
 
 #include <SimCommands.h>
 #include <SimDualLight.h>
+#include <SimScenario.h>
 #include <SimScene.h>
 
 #include <algorithm>
@@ -802,6 +803,91 @@ void TestVX310MaxCamera::closeReleasesInOrder()
     QCoreApplication::processEvents();
     camera.CloseDevice();
     QCOMPARE(CallNames().last(), QString("sendvs_camera_handle_delete"));
+}
+
+void TestVX310MaxCamera::opensItsOwnDevice_data()
+{
+    // Two VX310Max cameras of one USB identity. The camera's own serial number and the one another camera holds are
+    // those of a device by its place in the listing (kNoDevice: none; kUnlisted: a number no device gives).
+    constexpr int kNoDevice = -1, kUnlisted = 2;
+    QTest::addColumn<int>("own");
+    QTest::addColumn<int>("taken");
+    QTest::addColumn<bool>("oneNumber"); // both devices give the first one's serial number
+    QTest::addColumn<int>("opened");     // the device whose stream runs; kNoDevice: the start fails
+    QTest::newRow("nothing known: the first") << kNoDevice << kNoDevice << false << 0;
+    QTest::newRow("its own number, listed second") << 1 << kNoDevice << false << 1;
+    QTest::newRow("its own number, listed first, the other taken") << 0 << 1 << false << 0;
+    QTest::newRow("the first one's number taken") << kNoDevice << 0 << false << 1;
+    QTest::newRow("a number no device gives") << kUnlisted << kNoDevice << false << kNoDevice;
+    QTest::newRow("one number for both, taken") << kNoDevice << 0 << true << kNoDevice;
+}
+
+void TestVX310MaxCamera::opensItsOwnDevice()
+{
+    QFETCH(int, own);
+    QFETCH(int, taken);
+    QFETCH(bool, oneNumber);
+    QFETCH(int, opened);
+    QTemporaryDir dir;
+    const QString sFirstInfo = R"("product_info": "PN:VX310Max;SN:P203102503150777;HW:V1.0")";
+    UseScenario(dir, Max(oneNumber ? sFirstInfo : QString()) + ", " + Max(oneNumber ? sFirstInfo : QString()));
+    const auto cameras = sim::Hardware::Instance().Cameras();
+    QCOMPARE(cameras.size(), size_t(2));
+    const auto serialOf = [&cameras](int nDevice) {
+        return nDevice < 0                         ? QString()
+               : nDevice >= int(cameras.size()) ? QString("P203109999999999")
+                                                 : QString::fromStdString(sim::SerialNumber(cameras[nDevice]->Spec()));
+    };
+    QVERIFY(!serialOf(0).isEmpty());
+    QCOMPARE(serialOf(0) == serialOf(1), oneNumber);
+
+    FrameSink sink;
+    QCameraVX310Max camera;
+    QObject::connect(&camera, &QCameraVX310Max::signal_cameraFrameReceived, &sink,
+                     &FrameSink::slot_cameraFrameReceived, Qt::QueuedConnection);
+    QSignalSpy failed(&camera, &QCameraVX310Max::signal_cameraFailed);
+    camera.SetSerialNumber(serialOf(own));
+    camera.SetSerialNumbersTaken(taken < 0 ? QStringList() : QStringList{serialOf(taken)});
+    QCOMPARE(Open(camera, ThermalOnly, 0, 1), 0);
+    if (opened < 0) {
+        QVERIFY(failed.wait(kWaitMs));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!sink.frames.isEmpty(), kWaitMs);
+        QCOMPARE(camera.OpenedSerialNumber(), serialOf(opened));
+    }
+    // Only its own device streams; asking the other one for its number left that one alone.
+    for (int i = 0; i < int(cameras.size()); ++i)
+        QCOMPARE(cameras[i]->Streaming(), i == opened);
+    QCOMPARE(CountCalls("sendvs_video_start"), opened < 0 ? 0 : 1);
+    camera.CloseDevice();
+    QCOMPARE(CountCalls("ir_control_handle_create"), CountCalls("ir_control_handle_delete"));
+    QCOMPARE(CountCalls("sendvs_usb_handle_create"), CountCalls("sendvs_usb_handle_delete"));
+    QCOMPARE(CountCalls("sencmd_create_handle"), CountCalls("sencmd_delete_handle"));
+}
+
+void TestVX310MaxCamera::deviceAskedGoesOnStreaming()
+{
+    // A camera streaming from the first of two devices; a second camera, which asks each device for its serial
+    // number, opens the other one.
+    QTemporaryDir dir;
+    UseScenario(dir, Max() + ", " + Max());
+    const auto cameras = sim::Hardware::Instance().Cameras();
+    QCOMPARE(cameras.size(), size_t(2));
+    FrameSink firstFrames;
+    QCameraVX310Max first;
+    QVERIFY(StreamInto(firstFrames, first, ThermalOnly, 0, 1));
+    QCOMPARE(first.OpenedSerialNumber(), QString::fromStdString(sim::SerialNumber(cameras[0]->Spec())));
+    FrameSink secondFrames;
+    QCameraVX310Max second;
+    second.SetSerialNumbersTaken({first.OpenedSerialNumber()});
+    QVERIFY(StreamInto(secondFrames, second, ThermalOnly, 0, 1));
+    QCOMPARE(second.OpenedSerialNumber(), QString::fromStdString(sim::SerialNumber(cameras[1]->Spec())));
+    // The first camera's stream goes on.
+    QVERIFY(cameras[0]->Streaming());
+    const int nFirstFrames = firstFrames.frames.size();
+    QTRY_VERIFY_WITH_TIMEOUT(firstFrames.frames.size() > nFirstFrames + 2, kWaitMs);
+    second.CloseDevice();
+    first.CloseDevice();
 }
 
 void TestVX310MaxCamera::failedStartsReleaseAndReport_data()

@@ -28,6 +28,9 @@ private slots:
     void fusedFromTheGreyThermalPicture();
     void framesKeepTheirPhotoMode();
     void closeReleasesInOrder();
+    void opensItsOwnDevice_data();
+    void opensItsOwnDevice();
+    void deviceAskedGoesOnStreaming();
     void failedStartsReleaseAndReport_data();
     void failedStartsReleaseAndReport();
     void openRefusesUnusableConfigurations_data();

@@ -960,7 +960,7 @@ bool CameraDetection::CheckDeviceType(Probe& probe)
     // The camera that arrived is the listed device whose serial number no other camera plugged in has.
     ProbedDevice found;
     const QString sFailure = FindProbeCamera(calls, m_plugged.SerialNumbersBut(probe.sPath),
-                                             m_plugged.IdentifiedBut(probe.sPath), probe, found);
+                                             FamilyCamerasIdentifiedBut(probe.sPath), probe, found);
     calls.uvc_camera_release();
     library.unload();
     if (!sFailure.isEmpty()) {
@@ -986,6 +986,16 @@ bool CameraDetection::CheckDeviceType(Probe& probe)
     LOG_INFO(sResult);
     qDebug().noquote() << sResult;
     return true;
+}
+
+int CameraDetection::FamilyCamerasIdentifiedBut(const QString& sPath) const
+{
+    // Only cameras of the family stand among its listed devices: a VQ72 or a VX310Max in use is no device of the
+    // listing that fails to open.
+    const QVector<PluggedCameras::Camera> others = m_plugged.Others(sPath);
+    return static_cast<int>(std::count_if(others.begin(), others.end(), [](const PluggedCameras::Camera& camera) {
+        return camera.eType.has_value() && Is(camera.sPath.toUpper(), kUvcFamily);
+    }));
 }
 
 void CameraDetection::slot_deviceChanged(DeviceEvent event)

@@ -149,6 +149,8 @@ private:
     // The SKU probe of the camera that arrived (probe.sPath): true when it read its model (or, listing only, found
     // its name again).
     bool CheckDeviceType(Probe& probe);
+    // How many cameras of the VX310 family plugged in but sPath have been identified (their model read).
+    [[nodiscard]] int FamilyCamerasIdentifiedBut(const QString& sPath) const;
     // A camera of the VX310 family: probed through a copy of the driver that is there and free, and announced, or held
     // back; false when its probe failed.
     bool FindFamilyCamera(const QString& sDevicePath);

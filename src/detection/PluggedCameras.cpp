@@ -127,13 +127,6 @@ QVector<PluggedCameras::Camera> PluggedCameras::Others(const QString& sPath) con
     return others;
 }
 
-int PluggedCameras::IdentifiedBut(const QString& sPath) const
-{
-    return static_cast<int>(std::count_if(m_cameras.begin(), m_cameras.end(), [&sPath](const Camera& camera) {
-        return !IsSameDevice(camera.sPath, sPath) && camera.eType.has_value();
-    }));
-}
-
 bool PluggedCameras::SetWait(const QString& sPath, CameraWait eWhy, const QString& sDetail)
 {
     Plugged(sPath, true);

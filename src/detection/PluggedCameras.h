@@ -62,8 +62,6 @@ public:
     // they stand among the cameras announced, are exchanged; each keeps its path and the order it came in. One the
     // live page was told of is known to it by its own path (the page exchanges them too).
     void ExchangePlaces(const QString& sPath, const QString& sOther);
-    // How many cameras plugged in but sPath have been identified (their model read).
-    [[nodiscard]] int IdentifiedBut(const QString& sPath) const;
     // Why it waits; false when it waited for that already.
     bool SetWait(const QString& sPath, CameraWait eWhy, const QString& sDetail);
     // It waits no more; false when it did not wait.

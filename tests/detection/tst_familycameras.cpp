@@ -232,6 +232,7 @@ private slots:
     void cameraHeldBackWaitsWhileItsTwinCannotBeToldApart();
     void probeThatFailsWhileAnotherArrives_data();
     void probeThatFailsWhileAnotherArrives();
+    void probeBesideACameraOfAnotherKind();
     void cameraPassedOverOpensOnceItsDriversAreBack();
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack_data();
     void silentCameraOfTheSameDriversGivesTheWorkingOneBack();
@@ -672,6 +673,35 @@ void TestFamilyCameras::probeThatFailsWhileAnotherArrives()
             QVERIFY(StreamsOn(step.nInUse));
         QVERIFY2(live.Is(step.nInUse, 0), qPrintable(live.Describe()));
     }
+}
+
+void TestFamilyCameras::probeBesideACameraOfAnotherKind()
+{
+    // A VQ72 in use; a VX310Plus whose device does not open at its first probe, then a VX310 whose device does not
+    // open at its first probe either, while the VX310Plus's does. The VQ72 is no device of the family's listing: the
+    // device that did not open is not taken for it, so the VX310 is not taken for the VX310Plus's device.
+    AppDir app;
+    UseScenario(m_scenarioDir, QString(R"({"devices": [%1, %2, {"model": "VQ72", "fps": %3, "plugged": true}]})")
+                                   .arg(Device("VX310Plus", false, R"("open_fails": 1)"),
+                                        Device("VX310", false, R"("open_fails": 1)"))
+                                   .arg(kFps));
+    ShownHost host;
+    QSignalSpy status(&host.window, &MainWindow::signal_setCameraStatus);
+    Show(host);
+    QTRY_VERIFY_WITH_TIMEOUT(host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVQ72") && Sim(2)->Streaming(),
+                             kWaitMs);
+    const QStringList models{"VX310Plus", "VX310"};
+    const LiveState live{host.page, models};
+    Plug(0, true);
+    Plug(1, true);
+    QTRY_VERIFY2_WITH_TIMEOUT(live.Is(0, 0) || live.Is(1, 0), qPrintable(live.Describe()), kWaitMs);
+    QVERIFY(StreamsOn(live.Is(0, 0) ? 0 : 1));
+    QSignalSpy family(&host.window, &MainWindow::signal_setCameraStatus);
+    for (const QList<QVariant>& announced : status) {
+        if (DeviceOf(announced.at(3).toString()) < 2)
+            family.append(announced);
+    }
+    CheckAnnouncements(family, models);
 }
 
 void TestFamilyCameras::cameraPassedOverOpensOnceItsDriversAreBack()

@@ -1216,12 +1216,16 @@ void LibraryTest::fileHeldByAnEditor()
     QCOMPARE(pList->count(), 1);
     QVERIFY(!QFile::exists(home.Trash() + "/files/Site A" + sSuffix));
 
-    // Its save writes the file it holds, and nothing else; the list is read again.
+    // Its save writes the file it holds, and nothing else; the list is read again, by the folder's watch and once
+    // the save is told (a template's when its cover is written too, a moment later), and the page reads it anew
+    // shortly after it is told, which leaves no tile chosen.
     const QListWidgetItem* pListed = pList->item(0);
+    QSignalSpy spySaveTold(pEditor, &QReportEditorDialog::signal_updateFileList);
     pEditor->GetPageMap().value(1)->AddBodyText(1);
     pEditor->findChild<QPushButton*>("btnExportFileBySave")->click();
     QCOMPARE(QDir(sFolder).entryList({"*" + sSuffix}, QDir::Files), QStringList{"Site A" + sSuffix});
-    QTRY_VERIFY(pList->count() == 1 && pList->item(0) != pListed);
+    QTRY_VERIFY(!spySaveTold.isEmpty() && pList->count() == 1 && pList->item(0) != pListed);
+    QTest::qWait(300);
     WaitForTiles(pList, 1);
 
     // Once it is closed the file can go. The folder's watch saw the save too: what it finds is what is listed, so

@@ -2,7 +2,6 @@
 
 #include "ui_QOfflineAnalysisWidget.h"
 
-#include "AnalysisFileNames.h"
 #include "AppLog.h"
 #include "AskingStep.h"
 #include "FreeFileName.h"
@@ -370,12 +369,12 @@ void QOfflineAnalysisWidget::slot_setSelectFileByOfflineAnalysis(QStringList lis
     for (int i = 0; i < nFiles; ++i) {
         const QString& sName = listFileName.at(i);
         const QString sPath = LibraryFiles::ComparablePath(listFilePath.at(i));
-        if (AnalysisFileNames::IsPhotoName(sName)) {
+        if (LibraryFiles::IsPhotoName(sName)) {
             if (!IsListed(m_photo, sPath) && !listNewPhotoPath.contains(sPath)) {
                 listNewPhotoPath << sPath;
                 listNewPhotoName << sName;
             }
-        } else if (AnalysisFileNames::IsVideoName(sName)) {
+        } else if (LibraryFiles::IsVideoName(sName)) {
             if (!IsListed(m_video, sPath) && !listNewVideoPath.contains(sPath)) {
                 listNewVideoPath << sPath;
                 listNewVideoName << sName;
@@ -899,7 +898,8 @@ void QOfflineAnalysisWidget::on_btnDeleteFileItem_clicked()
 
 QOfflineAnalysisWidget::FileList& QOfflineAnalysisWidget::ListOfPath(const QString& sPath)
 {
-    return AnalysisFileNames::IsPhotoPath(sPath) ? m_photo : m_video;
+    // As the library named the file when it listed it.
+    return LibraryFiles::IsPhotoName(QFileInfo(LibraryFiles::ComparablePath(sPath)).fileName()) ? m_photo : m_video;
 }
 
 void QOfflineAnalysisWidget::slot_resetAnalysisFileByDelete(QStringList listFilePath)
@@ -1321,7 +1321,7 @@ void QOfflineAnalysisWidget::LoadContrastFile(QStringList listFilePath, QStringL
     if (listFilePath.isEmpty() || listFileName.isEmpty())
         return;
     const QString& sName = listFileName.first();
-    if (AnalysisFileNames::IsPhotoName(sName)) {
+    if (LibraryFiles::IsPhotoName(sName)) {
         const QString sPath = LibraryFiles::ComparablePath(listFilePath.first());
         if (!IsReadablePhoto(sPath)) {
             LogUnreadablePhoto(sPath);
@@ -1342,7 +1342,7 @@ void QOfflineAnalysisWidget::LoadContrastFile(QStringList listFilePath, QStringL
         emit signal_setOfflineTitleStatus(true, false);
         ForEachOpenPane(&QVideoViewWidget::SetMoveItem);
         m_bIsContrastLoaded = true;
-    } else if (AnalysisFileNames::IsVideoName(sName)) {
+    } else if (LibraryFiles::IsVideoName(sName)) {
         PlaceNoticeOverFileView(tr("暂不支持视频的对比分析，请更换为图片素材"));
     }
 }
@@ -1414,13 +1414,11 @@ bool QOfflineAnalysisWidget::SaveShownPhoto()
     }
     if (bSaved) {
         emit signal_refreshDocument(sPath);
-        if (AnalysisFileNames::IsPhotoPath(sPath)) {
-            const int nKey = FindRecord(m_photo, LibraryFiles::ComparablePath(sPath));
-            if (nKey >= 0) {
-                const OfflineFileRecord& record = m_photo.mapFile[nKey];
-                if (auto* pTile = qobject_cast<QFileItemWidget*>(m_photo.pList->itemWidget(record.item)))
-                    pTile->SetFileItem(record.index, record.name, record.path, record.isVideo);
-            }
+        const int nKey = FindRecord(m_photo, LibraryFiles::ComparablePath(sPath));
+        if (nKey >= 0) {
+            const OfflineFileRecord& record = m_photo.mapFile[nKey];
+            if (auto* pTile = qobject_cast<QFileItemWidget*>(m_photo.pList->itemWidget(record.item)))
+                pTile->SetFileItem(record.index, record.name, record.path, record.isVideo);
         }
         m_photoChanges.Loaded(ShownPhotoState());
     }

@@ -83,19 +83,6 @@ const char* const kIconDeleteProhibit = ":/icon/image/icon/delete-prohibit.png";
 int g_nLoadingStep = 0;
 constexpr int kLoadingSteps = 3;
 
-// A compare photo is told apart by its name alone (case-sensitive), as the media library names its files.
-const char* const kPhotoMarks[] = {".png", "-IR.jpg"};
-const char* const kVideoMarks[] = {".mp4", ".mpeg", ".avi", ".wmv", ".mov", ".flv", ".mkv", ".rm", ".rmvb"};
-
-template <size_t N>
-bool ContainsAny(const QString& sName, const char* const (&marks)[N])
-{
-    for (const char* pszMark : marks)
-        if (sName.contains(QLatin1String(pszMark), Qt::CaseSensitive))
-            return true;
-    return false;
-}
-
 void PrepareGraphicsView(QVideoViewWidget* pPane)
 {
     pPane->GetCameraGraphicsView()->SetViewSize(kViewWidth, kViewHeight, 0, 0);
@@ -440,8 +427,9 @@ void QOnlineAnalysisWidget::slot_setSelectPhotoByOnlineAnalysis(QStringList list
 {
     if (listFilePath.isEmpty() || listFileName.isEmpty())
         return;
+    // A compare photo is told apart by its name alone, as the media library names its files.
     const QString sName = listFileName.first();
-    if (ContainsAny(sName, kPhotoMarks)) {
+    if (LibraryFiles::IsPhotoName(sName)) {
         m_pContrastView->ClearItem();
         m_pContrastTempValueWidget->ClearTempValueItem();
         PhotoParamInfo info;
@@ -452,7 +440,7 @@ void QOnlineAnalysisWidget::slot_setSelectPhotoByOnlineAnalysis(QStringList list
         m_bIsContrastLoaded = true;
         emit signal_setOnlineTitleStatus(true);
         slot_btnOnlineMove();
-    } else if (ContainsAny(sName, kVideoMarks)) {
+    } else if (LibraryFiles::IsVideoName(sName)) {
         m_pToastTip->setTipMessage(tr("暂不支持视频的对比分析，请更换为图片素材"), ToastTip::PlainTip);
         const QPoint posPage = mapToGlobal(QPoint(0, 0));
         const int nLeft = ui->widgetDeviceList->width();

@@ -12,7 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "AnalysisFileNames.h"
 #include "CorrectTemp.h"
 #include "CsvReader.h"
 #include "CursorReadout.h"
@@ -72,9 +71,6 @@ private slots:
     void mayLeave();
     void shownPhotoOffTheScreen_data();
     void shownPhotoOffTheScreen();
-
-    void fileKinds_data();
-    void fileKinds();
 
     void keysGoPastRowsThatCannotBeLoaded_data();
     void keysGoPastRowsThatCannotBeLoaded();
@@ -326,35 +322,6 @@ void OfflineUnitsTest::shownPhotoOffTheScreen()
     QCOMPARE(steps.bShowPage, bShowPage);
     QCOMPARE(steps.bShowPhoto, bShowPhoto);
     QCOMPARE(changes.IsOnScreen(), changes.IsShown() && !bShowPhoto);
-}
-
-void OfflineUnitsTest::fileKinds_data()
-{
-    QTest::addColumn<QString>("sName");
-    QTest::addColumn<bool>("bIsPhotoName");
-    QTest::addColumn<bool>("bIsVideoName");
-    QTest::addColumn<bool>("bIsPhotoPath");
-    QTest::newRow("png") << "20240101120000.png" << true << false << true;
-    QTest::newRow("IR jpeg") << "20240101120000-IR.jpg" << true << false << true;
-    QTest::newRow("upper-case PNG is no photo name") << "a.PNG" << false << false << true;
-    QTest::newRow("upper-case IR JPG path") << "a-IR.JPG" << false << false << true;
-    QTest::newRow("plain jpeg") << "a.jpg" << false << false << false;
-    QTest::newRow("mp4") << "clip.mp4" << false << true << false;
-    QTest::newRow("rm") << "clip.rm" << false << true << false;
-    QTest::newRow("rmvb") << "clip.rmvb" << false << true << false;
-    QTest::newRow("mkv") << "clip.mkv" << false << true << false;
-    QTest::newRow("text") << "notes.txt" << false << false << false;
-}
-
-void OfflineUnitsTest::fileKinds()
-{
-    QFETCH(QString, sName);
-    QFETCH(bool, bIsPhotoName);
-    QFETCH(bool, bIsVideoName);
-    QFETCH(bool, bIsPhotoPath);
-    QCOMPARE(AnalysisFileNames::IsPhotoName(sName), bIsPhotoName);
-    QCOMPARE(AnalysisFileNames::IsVideoName(sName), bIsVideoName);
-    QCOMPARE(AnalysisFileNames::IsPhotoPath(QStringLiteral("/data/") + sName), bIsPhotoPath);
 }
 
 // ---- Temperature grid ---------------------------------------------------------------------------------------

@@ -23,7 +23,7 @@ Outcome RemoveIn(int nDir, const QByteArray& name, const FileIdentity& identity)
     struct stat info {};
     if (::fstatat(nDir, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? Outcome::Gone : Outcome::Failed;
-    if (!S_ISREG(info.st_mode) || FileIdentity{quint64(info.st_dev), quint64(info.st_ino)} != identity)
+    if (!S_ISREG(info.st_mode) || LibraryFiles::IdentityOf(info) != identity)
         return Outcome::Replaced;
     if (::unlinkat(nDir, name.constData(), 0) == 0)
         return Outcome::Removed;

@@ -12,6 +12,17 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+qint64 FileIdentity::ModifiedMs() const
+{
+    constexpr qint64 kNsPerMs = 1000000;
+    // Down to the millisecond before it, for times before the epoch too.
+    return nModifiedNs / kNsPerMs - (nModifiedNs % kNsPerMs < 0 ? 1 : 0);
+}
+
 namespace LibraryFiles {
 
 QDir::Filters ScanFilters() { return QDir::Files | QDir::NoSymLinks | QDir::Hidden; }
@@ -46,12 +57,13 @@ QCollator Collator(QDir::SortFlags sortFlags)
 
 SortFacts SortFactsOf(const QFileInfo& fileInfo)
 {
-    return {fileInfo.fileName(), fileInfo.suffix(), fileInfo.size(), fileInfo.lastModified()};
+    const FileIdentity identity = IdentityOf(fileInfo.filePath());
+    return {fileInfo.fileName(), fileInfo.suffix(), identity.nSize, identity.ModifiedMs()};
 }
 
 SortFacts SortFactsOf(const DocumentFileRecord& record)
 {
-    return {record.sFileName, record.sSuffix, record.nSize, record.lastModified};
+    return {record.sFileName, record.sSuffix, record.identity.nSize, record.identity.ModifiedMs()};
 }
 
 bool SortsBefore(const SortFacts& a, const SortFacts& b, QDir::SortFlags sortFlags, const QCollator& collator)
@@ -61,27 +73,47 @@ bool SortsBefore(const SortFacts& a, const SortFacts& b, QDir::SortFlags sortFla
             return collator.compare(sA, sB);
         return sortFlags & QDir::IgnoreCase ? sA.compare(sB, Qt::CaseInsensitive) : sA.compare(sB);
     };
-    qint64 nOrder = 0;
-    if (sortFlags & QDir::Type)
+    const auto compareNumbers = [](qint64 nA, qint64 nB) { return nA < nB ? -1 : nA > nB ? 1 : 0; };
+    // Sizes and times come largest and newest first before Reversed: their ties go by name backwards then, so that
+    // the ascending order (Reversed) has them A to Z.
+    int nOrder = 0;
+    int nTieDirection = 1;
+    if (sortFlags & QDir::Type) {
         nOrder = compareTexts(a.sSuffix, b.sSuffix);
-    else if ((sortFlags & QDir::SortByMask) == QDir::Time)
-        nOrder = b.lastModified.msecsTo(a.lastModified) > 0 ? -1 : a.lastModified == b.lastModified ? 0 : 1;
-    else if ((sortFlags & QDir::SortByMask) == QDir::Size)
-        nOrder = b.nSize - a.nSize;
-    else
+    } else if ((sortFlags & QDir::SortByMask) == QDir::Time) {
+        nOrder = compareNumbers(b.nModifiedMs, a.nModifiedMs);
+        nTieDirection = -1;
+    } else if ((sortFlags & QDir::SortByMask) == QDir::Size) {
+        nOrder = compareNumbers(b.nSize, a.nSize);
+        nTieDirection = -1;
+    } else {
         nOrder = compareTexts(a.sFileName, b.sFileName);
+    }
     if (nOrder == 0)
-        nOrder = compareTexts(a.sFileName, b.sFileName);
+        nOrder = nTieDirection * compareTexts(a.sFileName, b.sFileName);
     return sortFlags & QDir::Reversed ? nOrder > 0 : nOrder < 0;
 }
 
 FileScanResult ScanDirectoryFiles(const QString& sPath, QDir::Filters filters, QDir::SortFlags sortFlags)
 {
     FileScanResult result;
-    const QDir dir(sPath, QString(), sortFlags, filters);
-    result.listFileInfo = dir.entryInfoList(QDir::NoFilter, sortFlags);
     result.sDirPath = sPath;
     result.sortFlags = sortFlags;
+    const QFileInfoList listEntries = QDir(sPath, QString(), QDir::Unsorted, filters).entryInfoList();
+    // Each entry's facts are read once, and the order is the one a file added later is placed by.
+    std::vector<SortFacts> vFacts;
+    vFacts.reserve(size_t(listEntries.size()));
+    for (const QFileInfo& entry : listEntries)
+        vFacts.push_back(SortFactsOf(entry));
+    std::vector<int> vOrder(vFacts.size());
+    std::iota(vOrder.begin(), vOrder.end(), 0);
+    const QCollator collator = Collator(sortFlags);
+    std::stable_sort(vOrder.begin(), vOrder.end(), [&](int nA, int nB) {
+        return SortsBefore(vFacts[size_t(nA)], vFacts[size_t(nB)], sortFlags, collator);
+    });
+    result.listFileInfo.reserve(listEntries.size());
+    for (int n : vOrder)
+        result.listFileInfo.append(listEntries.at(n));
     return result;
 }
 
@@ -93,6 +125,8 @@ bool IsPhotoName(const QString& sFileName)
 bool IsVideoName(const QString& sFileName)
 {
     static const char* const suffixes[] = {".mp4", ".mpeg", ".avi", ".wmv", ".mov", ".flv", ".mkv", ".rm", ".rmvb"};
+    if (IsPhotoName(sFileName))
+        return false;
     for (const char* pSuffix : suffixes) {
         if (sFileName.contains(QLatin1String(pSuffix)))
             return true;
@@ -108,8 +142,6 @@ DocumentFileRecord MakeRecord(int nIndex, const QString& sDirPath, const QFileIn
     record.sBaseName = FileBaseName::Of(record.sFileName);
     record.sSuffix = fileInfo.suffix();
     record.sPath = NativePath(sDirPath + QLatin1Char('/') + record.sFileName);
-    record.nSize = fileInfo.size();
-    record.lastModified = fileInfo.lastModified();
     return record;
 }
 
@@ -189,7 +221,14 @@ FileIdentity IdentityOf(const QString& sPath)
     struct stat info {};
     if (::lstat(QFile::encodeName(QDir::fromNativeSeparators(sPath)).constData(), &info) != 0)
         return {};
-    return {quint64(info.st_dev), quint64(info.st_ino)};
+    return IdentityOf(info);
+}
+
+FileIdentity IdentityOf(const struct stat& info)
+{
+    constexpr qint64 kNsPerSecond = 1000000000;
+    return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * kNsPerSecond + qint64(info.st_mtim.tv_nsec)};
 }
 
 QString NativePath(const QString& sPath) { return QDir::toNativeSeparators(sPath); }

@@ -14,16 +14,24 @@
 
 class QListWidgetItem;
 class QWidget;
+struct stat;
 
-// Which file a name held when it was looked at: its device and inode, read without following a link (zero when
-// nothing was there).
+// Which file a name held when it was looked at, and what the file held then: its device and inode, and the stamp
+// of its contents (its size and the time its contents last changed), read without following a link (all zero when
+// nothing was there). A file written over in place keeps its device and inode but not its stamp: it is not the
+// file that was looked at.
 struct FileIdentity {
     quint64 nDevice = 0;
     quint64 nInode = 0;
+    qint64 nSize = 0;
+    qint64 nModifiedNs = 0; // nanoseconds since the epoch
     [[nodiscard]] bool IsKnown() const { return nInode != 0; }
+    // The time of the last change to the millisecond, as the listing sorts by it.
+    [[nodiscard]] qint64 ModifiedMs() const;
     friend bool operator==(const FileIdentity& a, const FileIdentity& b)
     {
-        return a.nDevice == b.nDevice && a.nInode == b.nInode;
+        return a.nDevice == b.nDevice && a.nInode == b.nInode && a.nSize == b.nSize &&
+               a.nModifiedNs == b.nModifiedNs;
     }
     friend bool operator!=(const FileIdentity& a, const FileIdentity& b) { return !(a == b); }
 };
@@ -49,10 +57,8 @@ struct DocumentFileRecord {
     bool bIsThermal = false;
     int nOldLayout = 0; // 1: a photo without shapes section
     bool bCellMade = false; // the record has its grid row
-    // What a listing sorts the file by besides its names, as the file was when it was listed or last looked at.
-    qint64 nSize = 0;
-    QDateTime lastModified;
-    // The file the name held when it was listed or last looked at.
+    // The file the name held when it was listed or last looked at, and its contents' stamp then: what the user saw,
+    // and what a listing sorts the file by besides its names.
     FileIdentity identity;
 };
 
@@ -76,31 +82,37 @@ namespace LibraryFiles {
 [[nodiscard]] QDir::SortFlag SortKey(int nFileSortType, QDir::SortFlag fallback);
 // Ascending always means A to Z, smallest first, oldest first.
 [[nodiscard]] QDir::SortFlags SortFlags(QDir::SortFlag key, bool bAscending);
-// What a listing sorts an entry by.
+// What a listing sorts an entry by. Plain numbers: comparing them converts no dates.
 struct SortFacts {
     QString sFileName;
     QString sSuffix;
     qint64 nSize = 0;
-    QDateTime lastModified;
+    qint64 nModifiedMs = 0; // milliseconds since the epoch
 };
+// The entry's facts as they are on disk now (read without following a link).
 [[nodiscard]] SortFacts SortFactsOf(const QFileInfo& fileInfo);
 [[nodiscard]] SortFacts SortFactsOf(const DocumentFileRecord& record);
-// Whether a listing of the folder with these flags puts entry a before entry b (QDir's order: names and types by
-// the locale's collation when LocaleAware, sizes largest and times newest first, ties by name, Reversed turning
-// it round). collator is the locale's, set up by Collator (made once: making one costs more than comparing).
+// Whether a listing of the folder with these flags puts entry a before entry b: names and types by the locale's
+// collation when LocaleAware, sizes largest and times newest first, Reversed turning the whole order round. Ties go
+// by name so that the ascending order is A to Z within a key, smallest first or oldest first, and the descending
+// order its exact reverse. collator is the locale's, set up by Collator (made once: making one costs more than
+// comparing).
 [[nodiscard]] bool SortsBefore(const SortFacts& a, const SortFacts& b, QDir::SortFlags sortFlags,
                                const QCollator& collator);
 [[nodiscard]] QCollator Collator(QDir::SortFlags sortFlags);
-// Runs on a worker thread: uses nothing but its arguments.
+// Runs on a worker thread: uses nothing but its arguments. The entries come in the order SortsBefore gives, each
+// entry's facts read once.
 [[nodiscard]] FileScanResult ScanDirectoryFiles(const QString& sPath, QDir::Filters filters, QDir::SortFlags sortFlags);
 
 // ---- Names -----------------------------------------------------------------------------------------------
 
-// Case-sensitive, anywhere in the name: ".png" or "-IR.jpg".
+// Which names are photos and which are videos, wherever the program takes files by their names (the library, the
+// photo picker, the analysis pages and their notices). Case-sensitive, anywhere in the name: a photo's holds
+// ".png" or "-IR.jpg" (as the program names its photos); a video's holds one of the video suffixes (".mp4",
+// ".avi", ".rm", ...) and no photo's mark. A name in capitals ("X.PNG") is neither.
 [[nodiscard]] bool IsPhotoName(const QString& sFileName);
-// Case-sensitive, anywhere in the name: one of the video suffixes (".mp4", ".avi", ".rm", ...).
 [[nodiscard]] bool IsVideoName(const QString& sFileName);
-// A record for an entry of a scanned folder: index, path, name parts, size and time; no cell, flags false.
+// A record for an entry of a scanned folder: index, path and name parts; no cell, flags false, identity unknown.
 [[nodiscard]] DocumentFileRecord MakeRecord(int nIndex, const QString& sDirPath, const QFileInfo& fileInfo);
 
 // The thermal photo check of the library and the picker (the file opened read-only). psWhyNot, when given,
@@ -123,6 +135,8 @@ void WriteDocumentPaths(const QStringList& listPath);
 
 // What the name holds now (a link itself, not what it leads to); unknown when nothing is there. Any thread.
 [[nodiscard]] FileIdentity IdentityOf(const QString& sPath);
+// The same from what lstat or fstatat told of it.
+[[nodiscard]] FileIdentity IdentityOf(const struct stat& info);
 
 // ---- Paths -----------------------------------------------------------------------------------------------
 

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QtConcurrent>
 
+#include "PlainText.h"
+
 LibraryGrid::LibraryGrid(QListWidget* pGrid, const LibraryListing::Rules& rules, QSize cellSize, int nSpacing,
                          QObject* pOwner, std::function<void()> fnScanFinished, std::function<void()> fnNextBatch,
                          CellKind cellKind)
@@ -227,6 +229,6 @@ void LibraryGrid::FillFolders(QListWidget* pFolders, QVector<DocumentDirRecord>&
 
 void LibraryGrid::AppendFolder(QListWidget* pFolders, QVector<DocumentDirRecord>& vRecords, const QString& sPath)
 {
-    auto* pItem = new QListWidgetItem(QDir(sPath).dirName(), pFolders);
+    auto* pItem = new QListWidgetItem(PlainText::AsWritten(QDir(sPath).dirName()), pFolders);
     vRecords.append({pItem, sPath});
 }

@@ -58,9 +58,6 @@ LibraryListing::CheckedFile LibraryListing::CheckEntry(const QFileInfo& entry, b
         if (!file.bListed)
             LogLeftOut(sPath, QStringLiteral("FFmpeg cannot open it as a video"));
     }
-    // The facts a listing sorts by, read here rather than in the GUI thread.
-    file.fileInfo.size();
-    file.fileInfo.lastModified();
     return file;
 }
 
@@ -206,11 +203,8 @@ bool LibraryListing::Renew(const CheckedFile& file, const MoveRow& fnMoveRow)
     const auto it = m_mapRecord.find(IndexOf(file.fileInfo.fileName()));
     if (it == m_mapRecord.end())
         return false;
-    if (it->nSize == file.fileInfo.size() && it->lastModified == file.fileInfo.lastModified() &&
-        it->bIsThermal == file.bIsThermal && it->nOldLayout == file.nOldLayout && it->identity == file.identity)
+    if (it->bIsThermal == file.bIsThermal && it->nOldLayout == file.nOldLayout && it->identity == file.identity)
         return false;
-    it->nSize = file.fileInfo.size();
-    it->lastModified = file.fileInfo.lastModified();
     it->bIsThermal = file.bIsThermal;
     it->nOldLayout = file.nOldLayout;
     it->identity = file.identity;

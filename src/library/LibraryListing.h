@@ -41,7 +41,9 @@ public:
         bool bIsVideo = false;
         bool bIsThermal = false;
         int nOldLayout = 0;
-        FileIdentity identity; // read before the check: a file put in its place meanwhile is not taken for it
+        // Read before the check, with the facts a listing sorts by: a file put in its place or written over meanwhile
+        // is not taken for it.
+        FileIdentity identity;
     };
     // Entries of a scan checked by one batch, in the scan's order.
     struct CheckedBatch {

@@ -108,8 +108,9 @@ void QDocumentItemWidget::ResetFileName(QString sFileName, bool bIsThermal)
     SetFileName(sFileName, bIsThermal);
 }
 
-void QDocumentItemWidget::SplitFileName(QLabel* pLabelFirst, QLabel* pLabelSecond, QString sFileName)
+void QDocumentItemWidget::SplitFileName(QLabel* pLabelFirst, QLabel* pLabelSecond, QString sName)
 {
+    const QString sFileName = PlainText::AsWritten(sName);
     QFont font = pLabelFirst->font();
     font.setPixelSize(kNamePixelSize);
     font.setFamily(QStringLiteral("MiSans"));

@@ -25,6 +25,7 @@
 
 #include "AppSettings.h"
 #include "FileBaseName.h"
+#include "FileNameValidator.h"
 #include "FolderFollower.h"
 #include "FreeFileName.h"
 #include "MaskLayerDialog.h"
@@ -204,7 +205,6 @@ void QDocumentWidget::ClearListing()
     m_bRelistPending = false;
     m_bRelistWhenShown = false;
     m_nSelectedCount = 0;
-    m_bIsSelectAll = false;
     m_vSelected.clear();
 }
 
@@ -298,7 +298,6 @@ void QDocumentWidget::onDirectoryScanFinished()
     if (!m_pGrid->TakeScanResult(result) || !m_pGrid->IsBusy() || !LibraryFiles::IsSamePath(result.sDirPath, m_sOpenedPath))
         return;
     m_nSelectedCount = 0;
-    m_bIsSelectAll = false;
     m_pGrid->StartListing(result);
     slot_loadingFileNextBatch();
 }
@@ -329,7 +328,7 @@ ThumbnailLoader::Make QDocumentWidget::ShowInCell(QDocumentItemWidget* pCell, co
     {
         // The cell shows the page's selection: nothing for the page to hear.
         const QSignalBlocker blocker(pCell);
-        pCell->SetSelected(std::binary_search(m_vSelected.cbegin(), m_vSelected.cend(), record.nIndex));
+        pCell->SetSelected(IsSelected(record.nIndex));
     }
     pCell->SetIndex(record.nIndex);
     return [sPath = record.sPath, bIsVideo = record.bIsVideo] {
@@ -337,12 +336,28 @@ ThumbnailLoader::Make QDocumentWidget::ShowInCell(QDocumentItemWidget* pCell, co
     };
 }
 
-void QDocumentWidget::UntickShownCells()
+bool QDocumentWidget::IsSelected(int nIndex) const
+{
+    return std::binary_search(m_vSelected.cbegin(), m_vSelected.cend(), nIndex);
+}
+
+bool QDocumentWidget::IsAllSelected() const
+{
+    // The selection holds listed records only, each once.
+    return !Listing().Records().isEmpty() && m_vSelected.size() == Listing().Records().size();
+}
+
+void QDocumentWidget::ShowSelectionInCells()
 {
     const QHash<int, QWidget*>& cells = m_pGrid->ShownCells();
     for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
-        const QSignalBlocker blocker(it.value());
-        static_cast<QDocumentItemWidget*>(it.value())->SetSelected(false);
+        auto* pCell = static_cast<QDocumentItemWidget*>(it.value());
+        const bool bSelected = IsSelected(it.key());
+        // The cell shows the page's selection: nothing for the page to hear.
+        if (pCell->IsSelected() != bSelected) {
+            const QSignalBlocker blocker(pCell);
+            pCell->SetSelected(bSelected);
+        }
     }
 }
 
@@ -361,10 +376,8 @@ void QDocumentWidget::slot_loadingFileNextBatch()
     m_pFollower->Hold(false);
     if (ui->listWidgetDocument->count() < 1)
         return;
+    // A cell ticked while the folder was listed shows the emptied selection too.
     m_vSelected.clear();
-    // A cell ticked while the folder was listed shows the emptied selection too, as it will once it shows
-    // another row and comes back.
-    UntickShownCells();
     ApplyButtonRule();
 }
 
@@ -499,9 +512,10 @@ void QDocumentWidget::ShowCountOfRecords()
 
 // ---- Texts ------------------------------------------------------------------------------------------------
 
-void QDocumentWidget::SetDocumentPathText(QString sText)
+void QDocumentWidget::SetDocumentPathText(QString sPathText)
 {
-    m_sPathText = sText;
+    m_sPathText = sPathText;
+    const QString sText = PlainText::AsWritten(sPathText);
     int nCost = 0;
     for (int i = 0; i < sText.size(); ++i) {
         nCost += IsWideChar(sText.at(i)) ? kWideCharCost : kNarrowCharCost;
@@ -676,6 +690,8 @@ void QDocumentWidget::SetDeleteAndImportEnabled(bool bEnabled)
 
 void QDocumentWidget::ApplyButtonRule()
 {
+    // Whatever changed the selection, the ticks on screen show it.
+    ShowSelectionInCells();
     m_nSelectedCount = m_vSelected.size();
     ui->labelDocumentCount->setText(CountText());
     m_bCountLineShown = true;
@@ -701,28 +717,26 @@ void QDocumentWidget::slot_documentItemSelected(int nIndex, bool bIsSelected)
 
 void QDocumentWidget::slot_documentItemDoubleClicked(int nIndex)
 {
-    if (!m_vSelected.contains(nIndex)) {
-        m_vSelected.append(nIndex);
-        std::sort(m_vSelected.begin(), m_vSelected.end());
-    }
     const DocumentFileRecord record = Listing().Records().value(nIndex);
+    const auto at = std::lower_bound(m_vSelected.begin(), m_vSelected.end(), nIndex);
+    if (!record.sPath.isEmpty() && (at == m_vSelected.end() || *at != nIndex))
+        m_vSelected.insert(at, nIndex);
+    ApplyButtonRule();
     if (record.sPath.isEmpty() || !QFile::exists(record.sPath)) {
         ShowToast(tr("文件路径不存在，请刷新列表"), ToastTip::FailureTip);
         return;
     }
     m_nLastSelectedIndex = nIndex;
     emit signal_documentImportAnalysis({record.sPath}, {record.sFileName});
-    m_nSelectedCount = m_vSelected.size();
-    ui->labelDocumentCount->setText(CountText());
-    m_bCountLineShown = true;
-    SetRenameEnabled(m_nSelectedCount == 1);
-    SetDeleteAndImportEnabled(true);
 }
 
 void QDocumentWidget::on_btnDocumentImportAnalysis_clicked()
 {
     QStringList listFilePath, listFileName;
-    for (int nIndex : qAsConst(m_vSelected)) {
+    // In the order the grid shows the files.
+    for (int nIndex : Listing().Order()) {
+        if (!IsSelected(nIndex))
+            continue;
         const DocumentFileRecord record = Listing().Records().value(nIndex);
         if (record.sPath.isEmpty() || !QFile::exists(record.sPath)) {
             ShowToast(tr("文件路径不存在，请刷新列表"), ToastTip::FailureTip);
@@ -741,7 +755,9 @@ void QDocumentWidget::on_btnSeleteAll_clicked()
         return;
     m_pSelectAllGuard->start(kGuardMs);
     ui->btnSeleteAll->setEnabled(false);
-    const bool bSelect = !m_bIsSelectAll;
+    // Everything listed when not all of it is selected, else nothing: the button follows what the selection holds
+    // however it came to hold it (ticks, deletions, files that came or went).
+    const bool bSelect = !IsAllSelected();
     // The selection is the set of record indexes, kept in index order; only the cells on screen show it anew.
     m_vSelected.clear();
     if (bSelect) {
@@ -749,14 +765,7 @@ void QDocumentWidget::on_btnSeleteAll_clicked()
         for (auto it = Listing().Records().keyBegin(); it != Listing().Records().keyEnd(); ++it)
             m_vSelected.append(*it);
     }
-    const QHash<int, QWidget*>& cells = m_pGrid->ShownCells();
-    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
-        auto* pCell = static_cast<QDocumentItemWidget*>(it.value());
-        const QSignalBlocker blocker(pCell);
-        pCell->SetSelected(bSelect);
-    }
     m_nLastSelectedIndex = m_vSelected.isEmpty() ? -1 : m_vSelected.last();
-    m_bIsSelectAll = bSelect;
     ApplyButtonRule();
 }
 
@@ -806,6 +815,8 @@ void QDocumentWidget::slot_resetFileSort()
 }
 
 // ---- Renaming and deleting ----------------------------------------------------------------------------------
+
+QString QDocumentWidget::ChangedFileText() { return tr("文件在确认删除前已被更改，未删除"); }
 
 QDocumentItemWidget* QDocumentWidget::Cell(const DocumentFileRecord& record) const
 {
@@ -873,14 +884,10 @@ bool QDocumentWidget::RunBox(int nType, const std::function<void(TipMessageBox&)
 QString QDocumentWidget::CheckNewName(const QString& sBaseName, const QString& sNewFileName,
                                       const QString& sNewPath) const
 {
-    // The name becomes one path component: nothing that would move the file elsewhere or cannot be stored.
-    bool bUsable = sBaseName != QLatin1String(".") && sBaseName != QLatin1String("..") &&
-                   sNewFileName.toUtf8().size() <= kMaxFileNameBytes;
-    for (const QChar c : sBaseName) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
-            bUsable = false;
-    }
-    if (!bUsable)
+    // The name becomes one path component, shown in listings: nothing that would move the file elsewhere, hide it
+    // or cannot be stored (the rule of the name field, for a name set otherwise too).
+    if (!FileNameValidator::IsUsableName(sBaseName, kMaxFileNameBytes) ||
+        !FileNameValidator::IsUsableName(sNewFileName, kMaxFileNameBytes))
         return tr("文件名无效");
     for (const DocumentFileRecord& record : Listing().Records()) {
         if (record.sBaseName == sBaseName)
@@ -940,43 +947,53 @@ void QDocumentWidget::on_btnDeleteFile_clicked()
     if (m_nSelectedCount == 0 || m_pDeletion->isRunning())
         return;
     // The files the question is about, as the listing knows them now. The box runs a nested event loop in which
-    // files may go, come or be put in the place of others, and the listing follows.
+    // files may go, come, be put in the place of others or be written over, and the listing follows.
     // In the selection's order, which is the record indexes' (the selection is kept sorted).
-    QVector<std::pair<int, FileIdentity>> asked;
-    asked.reserve(m_vSelected.size());
+    struct Asked {
+        int nIndex;
+        LibraryDeletion::Target target;
+    };
+    QVector<Asked> vAsked;
+    vAsked.reserve(m_vSelected.size());
     for (int nIndex : qAsConst(m_vSelected)) {
         const auto it = Listing().Records().constFind(nIndex);
         if (it != Listing().Records().cend())
-            asked.append({nIndex, it->identity});
+            vAsked.append({nIndex, {it->sPath, it->identity}});
     }
     const int nCount = m_nSelectedCount;
     if (!RunBox(TipMessageBox::DeleteType, [nCount](TipMessageBox& box) { box.setDeleteFileCount(nCount); },
                 nullptr))
         return;
 
-    // What is selected when the question is answered, and still the file it was asked about.
+    // Each file asked about goes only while it is still the file it was asked about.
     m_vDeleting.clear();
     m_vDeletingIndexes.clear();
     m_sDeletingError.clear();
     QVector<int> vStillSelected;
-    for (int nIndex : qAsConst(m_vSelected)) {
-        const auto itAsked = std::lower_bound(asked.cbegin(), asked.cend(), nIndex,
-                                              [](const auto& pair, int n) { return pair.first < n; });
-        const auto it = Listing().Records().constFind(nIndex);
-        if (itAsked == asked.cend() || itAsked->first != nIndex || it == Listing().Records().cend())
-            continue;
-        // Another file listed under the name meanwhile is not the one asked about: it stays, and is not selected.
-        if (it->identity != itAsked->second)
-            continue;
-        vStillSelected << nIndex;
-        if (g_bIsRecording && LibraryFiles::IsSamePath(it->sPath, g_sRecordFilePath)) {
+    for (const Asked& asked : qAsConst(vAsked)) {
+        const auto it = Listing().Records().constFind(asked.nIndex);
+        if (it != Listing().Records().cend()) {
+            if (!IsSelected(asked.nIndex))
+                continue;
+            // Another file listed under the name meanwhile, or the file written over, is not the one asked about:
+            // it stays, is not selected, and the user is told.
+            if (it->identity != asked.target.identity) {
+                m_sDeletingError = ChangedFileText();
+                continue;
+            }
+            vStillSelected << asked.nIndex;
+        }
+        if (g_bIsRecording && LibraryFiles::IsSamePath(asked.target.sPath, g_sRecordFilePath)) {
             m_sDeletingError = tr("正在录像中，文件被占用，请停止录像后再删除");
             continue;
         }
-        m_vDeleting << LibraryDeletion::Target{it->sPath, it->identity};
-        m_vDeletingIndexes << nIndex;
+        // A file that left the listing meanwhile is looked at all the same: gone, it is no failure; another file in
+        // its place (one the listing does not show) stays, and the user is told.
+        m_vDeleting << asked.target;
+        m_vDeletingIndexes << asked.nIndex;
     }
     m_vSelected = vStillSelected;
+    ApplyButtonRule();
     m_pDeletion->setFuture(QtConcurrent::run(&LibraryDeletion::RemoveAll, m_vDeleting));
 }
 
@@ -1000,11 +1017,12 @@ void QDocumentWidget::FinishDeletion()
             // Moved or removed from outside meanwhile: not there to delete, and no failure of this one.
             break;
         case LibraryDeletion::Outcome::Replaced: {
-            // Another file holds the name now: not the one confirmed, so it stays, unselected, and the listing takes
-            // it as the folder's change.
+            // Another file holds the name now, or the file was written over: not the one confirmed, so it stays,
+            // unselected, the listing takes it as the folder's change, and the user is told.
             const auto at = std::lower_bound(m_vSelected.begin(), m_vSelected.end(), m_vDeletingIndexes.at(n));
             if (at != m_vSelected.end() && *at == m_vDeletingIndexes.at(n))
                 m_vSelected.erase(at);
+            sError = ChangedFileText();
             continue;
         }
         case LibraryDeletion::Outcome::Failed:
@@ -1020,8 +1038,6 @@ void QDocumentWidget::FinishDeletion()
     // Their records and rows go, and the rows of the records after them come up.
     m_pGrid->DropFiles(setGoneNames);
     UnselectGoneRecords();
-    // The next press of select all selects what is left.
-    m_bIsSelectAll = false;
     emit signal_resetAnalysisFileByDelete(listDeleted);
     ApplyButtonRule();
     if (sError.isEmpty())

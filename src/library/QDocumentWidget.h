@@ -133,7 +133,11 @@ private:
     LibraryGrid::CellKind GridCellKind();
     // The cell shows the record's file, name and selection; returns how its thumbnail is made.
     ThumbnailLoader::Make ShowInCell(QDocumentItemWidget* pCell, const DocumentFileRecord& record);
-    void UntickShownCells();
+    [[nodiscard]] bool IsSelected(int nIndex) const;
+    // Every listed record is selected (and there is one at least).
+    [[nodiscard]] bool IsAllSelected() const;
+    // The shown cells' ticks show the selection.
+    void ShowSelectionInCells();
     void SetDocumentPathText(QString sText);
     void RefreshStatusText();
     void FitEmptyHintHeight();
@@ -145,6 +149,7 @@ private:
     bool ShowToolTip(QObject* watched);
 
     // ---- File operations ----
+    // After every change of the selection: the ticks, the count line and the buttons show it.
     void ApplyButtonRule();
     void SetDeleteAndImportEnabled(bool bEnabled);
     void SetRenameEnabled(bool bEnabled);
@@ -155,6 +160,8 @@ private:
     // The confirmed files have been looked at and removed on a worker thread: the listing, the selection and the
     // analysis pages follow, and the notice tells how it went.
     void FinishDeletion();
+    // Why a file confirmed for deletion was kept: it is not the file the question was about any more.
+    static QString ChangedFileText();
     DocumentFileRecord* RecordByPath(const QString& sPath);
     QDocumentItemWidget* Cell(const DocumentFileRecord& record) const;
     void CopyPathToClipboard();
@@ -173,7 +180,6 @@ private:
     bool m_bAscending = true;
     QDir::SortFlag m_eAppliedSortKey = QDir::Name;
     bool m_bAppliedAscending = true;
-    bool m_bIsSelectAll = false;
     FolderFollower* m_pFollower = nullptr;
     // The deletion under way: its files, and the error already known when it started (empty: none).
     QFutureWatcher<QVector<LibraryDeletion::Outcome>>* m_pDeletion = nullptr;

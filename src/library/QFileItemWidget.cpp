@@ -65,5 +65,6 @@ void QFileItemWidget::SetFileName(QString sName)
     font.setFamily(QStringLiteral("MiSans"));
     pLabel->setFont(font);
     // The label's width is fixed just above; nothing pending can change it.
-    pLabel->setText(QFontMetrics(font).elidedText(sName, Qt::ElideRight, pLabel->width() - kElideMargin));
+    pLabel->setText(QFontMetrics(font).elidedText(PlainText::AsWritten(sName), Qt::ElideRight,
+                                                  pLabel->width() - kElideMargin));
 }

@@ -75,7 +75,8 @@ void QFilelistDialog::on_btnYesByFilelistDialog_clicked()
     if (m_selectRecord.sPath.isEmpty() || m_pChoiceCheck->isRunning())
         return;
     // The photo may have gone or been replaced since it was listed: looked at once more, off the window's thread.
-    m_pChoiceCheck->setFuture(QtConcurrent::run(&LibraryFiles::IdentityOf, m_selectRecord.sPath));
+    m_pChoiceCheck->setFuture(
+        QtConcurrent::run([sPath = m_selectRecord.sPath] { return LibraryFiles::IdentityOf(sPath); }));
 }
 
 void QFilelistDialog::FinishChoice()
@@ -86,8 +87,14 @@ void QFilelistDialog::FinishChoice()
         accept();
         return;
     }
+    DropChoice(identity);
+}
+
+void QFilelistDialog::DropChoice(const FileIdentity& now)
+{
     Unchoose();
-    ShowToast(tr("文件路径不存在，请刷新列表"));
+    // A photo written over or replaced is not the one the user saw, even where it keeps its name.
+    ShowToast(now.IsKnown() ? tr("文件已被更改，请重新选择") : tr("文件路径不存在，请刷新列表"));
 }
 
 void QFilelistDialog::Unchoose()
@@ -110,9 +117,12 @@ void QFilelistDialog::TakeFolderChanges(const QVector<LibraryListing::CheckedFil
     if (m_selectRecord.sPath.isEmpty() || !LibraryFiles::IsSamePath(QFileInfo(m_selectRecord.sPath).path(),
                                                                     m_pGrid->Listing().DirPath()))
         return;
-    const auto it = m_pGrid->Listing().Records().constFind(m_pGrid->Listing().IndexOf(m_selectRecord.sFileName));
-    if (it == m_pGrid->Listing().Records().cend() || it->identity != m_selectRecord.identity)
-        Unchoose();
+    for (const LibraryListing::CheckedFile& file : vFiles) {
+        if (file.fileInfo.fileName() == m_selectRecord.sFileName && file.identity != m_selectRecord.identity) {
+            DropChoice(file.identity);
+            return;
+        }
+    }
 }
 
 void QFilelistDialog::FollowLostFolder()

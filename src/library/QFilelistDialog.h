@@ -57,6 +57,8 @@ private:
     void FinishChoice();
     void ShowToast(const QString& sText);
     void Unchoose();
+    // The chosen photo is not the one the user saw any more (now: what its name holds now): chosen no more, and told.
+    void DropChoice(const FileIdentity& now);
     // The tile shows the record's name; returns how its picture is made.
     static ThumbnailLoader::Make ShowInTile(QWidget* pTile, const DocumentFileRecord& record);
 

@@ -1130,19 +1130,24 @@ void QReportEditorDialog::slot_setLogoByAttribute()
 void QReportEditorDialog::slot_setIrImageByAttribute()
 {
     const QString sPath = ChooseIrPhotoFile();
+    if (sPath.isEmpty())
+        return;
+    // The photo is read before anything shows it: one that is no thermal photo any more (written over since it was
+    // chosen) changes nothing, and the user is told.
+    ReportPhotoInfo record;
+    if (!m_pPhotoReader->analysisPhotoData(sPath, record.image, record.sItemJson, record.sDataJson,
+                                           record.info)) {
+        ShowNotice(tr("照片无法读取，请重新选择"), ToastTip::FailureTip);
+        return;
+    }
     QEditorPhotoItem* pPhoto =
         ShowChosenPicture(sPath, ui->widgetIRPhotoByIRImage, QEditorPhotoItemWidget::IrImagePhoto);
     if (!pPhoto)
         return;
-
-    ReportPhotoInfo record;
     record.nPhotoIndex = TakePhotoNumber();
     record.sPath = sPath;
     record.sName = PhotoPathName::Of(sPath);
     record.pElement = pPhoto;
-    if (!m_pPhotoReader->analysisPhotoData(sPath, record.image, record.sItemJson, record.sDataJson,
-                                           record.info))
-        return;
     const uint8_t* pPlane = m_pPhotoReader->getTempData();
     if (pPlane)
         record.tempData = QByteArray(reinterpret_cast<const char*>(pPlane), ThermalPhotoFile::kTempDataSize);

@@ -109,7 +109,13 @@ struct RecordingGuard {
 
 } // namespace
 
-void DocumentOpsTest::init() { g_bIsRecording = false; }
+void DocumentOpsTest::init()
+{
+    // By name, ascending, whatever an earlier test chose.
+    g_nFileSortType = 0;
+    g_nFileSortOrder = 0;
+    g_bIsRecording = false;
+}
 
 // ---- Selection --------------------------------------------------------------------------------------------
 
@@ -207,6 +213,132 @@ void DocumentOpsTest::selectAllAfterDelete()
     pAll->click();
     QCOMPARE(host.CountLabel()->text(), QString("1个项目 选中1个项目"));
     QVERIFY(host.Cell(IndexOf(host, "b.png"))->IsSelected());
+}
+
+// What the page shows of its selection agrees: the cells ticked on screen (every file of these tests is on
+// screen), the files Analyse sends, and the count line.
+void VerifySelectionAgrees(PageHost& host)
+{
+    QStringList ticked;
+    for (const QDocumentItemWidget* pCell : host.ShownCells()) {
+        if (pCell->IsSelected())
+            ticked << pCell->findChild<QLabel*>("labelDocumentName1Part")->toolTip();
+    }
+    ticked.sort();
+    const int nRows = host.Grid()->count();
+    QCOMPARE(host.CountLabel()->text(), ticked.isEmpty() ? QString("%1个项目").arg(nRows)
+                                                         : QString("%1个项目 选中%2个项目").arg(nRows).arg(ticked.size()));
+    QSignalSpy spyImport(&host.Page(), &QDocumentWidget::signal_documentImportAnalysis);
+    QPushButton* pImport = Button(host, "btnDocumentImportAnalysis");
+    QCOMPARE(pImport->isEnabled(), !ticked.isEmpty());
+    pImport->click();
+    QStringList sent = spyImport.isEmpty() ? QStringList() : spyImport.first().at(1).toStringList();
+    sent.sort();
+    QCOMPARE(sent, ticked);
+}
+
+// Select all, once its guard lets it be pressed again.
+bool PressSelectAll(PageHost& host)
+{
+    QPushButton* pAll = Button(host, "btnSeleteAll");
+    if (!QTest::qWaitFor([pAll] { return pAll->isEnabled(); }, 10000))
+        return false;
+    pAll->click();
+    return true;
+}
+
+void DocumentOpsTest::selectionAgreesAfterChangesFromOutside_data()
+{
+    QTest::addColumn<bool>("bReplacedDuringTheQuestion");
+    QTest::newRow("a selected photo replaced while the delete question is open") << true;
+    QTest::newRow("every selected photo removed, then new ones copied in") << false;
+}
+
+// Files change from outside while photos are selected: the ticks, Select all and the count keep agreeing with what
+// the selection holds, and the next click or Select all does what it shows.
+void DocumentOpsTest::selectionAgreesAfterChangesFromOutside()
+{
+    QFETCH(bool, bReplacedDuringTheQuestion);
+    PageHost host;
+    const QDir folder(host.PhotoFolder());
+    QVERIFY(OpenWithFiles(host, {"a.png", "b.png", "c.png"}));
+    if (bReplacedDuringTheQuestion) {
+        QTest::mouseClick(host.Cell(IndexOf(host, "a.png")), Qt::LeftButton, {}, QPoint(80, 100));
+        VerifySelectionAgrees(host);
+        bool bChanged = false;
+        auto* pLook = host.Page().findChild<QFutureWatcherBase*>("folderLook");
+        QVERIFY(pLook);
+        QSignalSpy spyLooked(pLook, &QFutureWatcherBase::finished);
+        QTemporaryDir elsewhere;
+        host.AnswerNextBox(true, QString(), [&] {
+            // "mv -f other.png a.png" from another folder, taken by the library before the answer (one change, so
+            // that the one look it brings is the look waited for).
+            bChanged = WriteFile(QDir(elsewhere.path()).filePath("a.png"), ThermalPhoto() + "another") &&
+                       MoveOver(QDir(elsewhere.path()).filePath("a.png"), folder.filePath("a.png")) &&
+                       QTest::qWaitFor([&] {
+                           // Its row moved to its place by the new file, and its cell is over it again.
+                           return !spyLooked.isEmpty() && !host.ListingRuns() && host.Cell(IndexOf(host, "a.png"));
+                       }, 60000);
+        });
+        Button(host, "btnDeleteFile")->click();
+        QVERIFY(bChanged);
+        QVERIFY(WaitForDeletion(host));
+        QCOMPARE(host.ToastText(), QString("删除失败，文件在确认删除前已被更改，未删除"));
+        QCOMPARE(FilesOnDisk(host.PhotoFolder()), (QStringList{"a.png", "b.png", "c.png"}));
+        QCOMPARE(host.CountLabel()->text(), QString("3个项目"));
+        VerifySelectionAgrees(host);
+        // The first click on the photo kept selects it.
+        QDocumentItemWidget* pCell = host.Cell(IndexOf(host, "a.png"));
+        QVERIFY(pCell);
+        QTest::mouseClick(pCell, Qt::LeftButton, {}, QPoint(80, 100));
+        QVERIFY(pCell->IsSelected());
+        QCOMPARE(host.CountLabel()->text(), QString("3个项目 选中1个项目"));
+        VerifySelectionAgrees(host);
+        return;
+    }
+    QVERIFY(PressSelectAll(host));
+    VerifySelectionAgrees(host);
+    for (const char* pName : {"a.png", "b.png", "c.png"})
+        QVERIFY(QFile::remove(folder.filePath(pName)));
+    QVERIFY(QTest::qWaitFor([&] { return host.Grid()->count() == 0 && !host.ListingRuns(); }, 60000));
+    QVERIFY(WriteFile(folder.filePath("d.png"), ThermalPhoto()));
+    QVERIFY(WriteFile(folder.filePath("e.png"), ThermalPhoto()));
+    QVERIFY(host.WaitForCount(2));
+    VerifySelectionAgrees(host);
+    // Nothing is selected: Select all selects both.
+    QVERIFY(PressSelectAll(host));
+    QCOMPARE(host.CountLabel()->text(), QString("2个项目 选中2个项目"));
+    VerifySelectionAgrees(host);
+    // A photo copied in beside them is not selected: Select all takes it too, and then clears all.
+    QVERIFY(WriteFile(folder.filePath("f.png"), ThermalPhoto()));
+    QVERIFY(QTest::qWaitFor([&] { return host.Grid()->count() == 3 && !host.ListingRuns(); }, 60000));
+    QCOMPARE(host.CountLabel()->text(), QString("3个项目 选中2个项目"));
+    VerifySelectionAgrees(host);
+    QVERIFY(PressSelectAll(host));
+    QCOMPARE(host.CountLabel()->text(), QString("3个项目 选中3个项目"));
+    QVERIFY(PressSelectAll(host));
+    QCOMPARE(host.CountLabel()->text(), QString("3个项目"));
+    VerifySelectionAgrees(host);
+}
+
+// Photos copied in while the folder is open take their places by name among the others; Analyse sends the
+// selection in the order the grid shows it.
+void DocumentOpsTest::analyseKeepsTheOrderShown()
+{
+    PageHost host;
+    const QDir folder(host.PhotoFolder());
+    QVERIFY(OpenWithFiles(host, {"p02.png", "p04.png", "p06.png"}));
+    for (const char* pName : {"p05.png", "p01.png", "p03.png"})
+        QVERIFY(WriteFile(folder.filePath(pName), ThermalPhoto()));
+    QVERIFY(host.WaitForCount(6));
+    QVERIFY(PressSelectAll(host));
+    QSignalSpy spyImport(&host.Page(), &QDocumentWidget::signal_documentImportAnalysis);
+    Button(host, "btnDocumentImportAnalysis")->click();
+    QCOMPARE(spyImport.count(), 1);
+    const QStringList shown{"p01.png", "p02.png", "p03.png", "p04.png", "p05.png", "p06.png"};
+    for (int nRow = 0; nRow < shown.size(); ++nRow)
+        QCOMPARE(host.NameAtRow(nRow), shown.at(nRow));
+    QCOMPARE(spyImport.first().at(1).toStringList(), shown);
 }
 
 void DocumentOpsTest::copyPath()
@@ -566,8 +698,8 @@ void DocumentOpsTest::deleteErrors_data()
     QTest::addColumn<QString>("sNotice");
     // Gone before the answer: nothing left to delete, and no failure.
     QTest::newRow("gone from disk") << "gone" << "删除成功";
-    // Not the file listed: it stays.
-    QTest::newRow("a folder in its place") << "folder" << "删除成功";
+    // Not the file listed: it stays, and the user is told.
+    QTest::newRow("a folder in its place") << "folder" << "删除失败，文件在确认删除前已被更改，未删除";
     QTest::newRow("all removed") << "" << "删除成功";
 }
 
@@ -631,20 +763,29 @@ void DocumentOpsTest::deleteWhileRescanning()
 void DocumentOpsTest::deleteWhileFilesChange_data()
 {
     QTest::addColumn<bool>("bPhoto");
+    QTest::addColumn<bool>("bInPlace");
     QTest::addColumn<bool>("bTaken");
-    QTest::newRow("a picture put in its place, answered at once") << false << false;
-    QTest::newRow("a picture put in its place, answered once the library took it") << false << true;
-    QTest::newRow("another photo put in its place, answered at once") << true << false;
-    QTest::newRow("another photo put in its place, answered once the library took it") << true << true;
+    for (const bool bInPlace : {false, true}) {
+        for (const bool bPhoto : {false, true}) {
+            for (const bool bTaken : {false, true}) {
+                QTest::addRow("%s %s, answered %s", bPhoto ? "another photo" : "a picture",
+                              bInPlace ? "written over it" : "put in its place",
+                              bTaken ? "once the library took it" : "at once")
+                    << bPhoto << bInPlace << bTaken;
+            }
+        }
+    }
 }
 
 // Five photos, all selected and Delete pressed; while the question is open another file is put in the place of one
-// ("cp picture .x && mv -f .x q002.png") and another photo is moved away. The answer deletes the three photos that
-// are still the ones asked about: the file put in the place of one is kept, whatever it is, and the photo moved
-// away is no failure.
+// ("cp picture .x && mv -f .x q002.png") or written over it ("cp picture q002.png": the same file, other
+// contents), and another photo is moved away. The answer deletes the three photos that are still the ones asked
+// about: the file put in the place of one or written over it is kept, whatever it is, and the user is told; the
+// photo moved away is no failure.
 void DocumentOpsTest::deleteWhileFilesChange()
 {
     QFETCH(bool, bPhoto);
+    QFETCH(bool, bInPlace);
     QFETCH(bool, bTaken);
     PageHost host;
     const QStringList names{"q001.png", "q002.png", "q003.png", "q004.png", "q005.png"};
@@ -656,8 +797,9 @@ void DocumentOpsTest::deleteWhileFilesChange()
     const QByteArray replacement = bPhoto ? ThermalPhoto() + "another" : PlainPicture();
     bool bChanged = false;
     host.AnswerNextBox(true, QString(), [&] {
-        bChanged = WriteFile(folder.filePath(".x"), replacement) &&
-                   MoveOver(folder.filePath(".x"), folder.filePath("q002.png")) &&
+        bChanged = (bInPlace ? WriteFile(folder.filePath("q002.png"), replacement)
+                             : WriteFile(folder.filePath(".x"), replacement) &&
+                                   MoveOver(folder.filePath(".x"), folder.filePath("q002.png"))) &&
                    MoveOver(folder.filePath("q004.png"), QDir(elsewhere.path()).filePath("q004.png"));
         if (bTaken) {
             // The library follows: the photo moved away leaves, and so does a plain picture.
@@ -669,7 +811,7 @@ void DocumentOpsTest::deleteWhileFilesChange()
     Button(host, "btnDeleteFile")->click();
     QVERIFY(bChanged);
     QVERIFY(WaitForDeletion(host));
-    QCOMPARE(host.ToastText(), QString("删除成功"));
+    QCOMPARE(host.ToastText(), QString("删除失败，文件在确认删除前已被更改，未删除"));
     QCOMPARE(FilesOnDisk(host.PhotoFolder()), QStringList{"q002.png"});
     QCOMPARE(ReadFile(folder.filePath("q002.png")), replacement);
     QVERIFY(QFile::exists(QDir(elsewhere.path()).filePath("q004.png")));
@@ -680,4 +822,7 @@ void DocumentOpsTest::deleteWhileFilesChange()
     // The photo put in the place of one is listed, not selected; a picture is not listed.
     QVERIFY(host.WaitForCount(bPhoto ? 1 : 0));
     QCOMPARE(Button(host, "btnDeleteFile")->isEnabled(), false);
+    // No cell shows a tick the count does not.
+    for (const QDocumentItemWidget* pCell : host.ShownCells())
+        QVERIFY(!pCell->IsSelected());
 }

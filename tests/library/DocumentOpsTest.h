@@ -15,6 +15,9 @@ private slots:
     void importAndDoubleClick();
     void selectAll();
     void selectAllAfterDelete();
+    void selectionAgreesAfterChangesFromOutside_data();
+    void selectionAgreesAfterChangesFromOutside();
+    void analyseKeepsTheOrderShown();
     void copyPath();
 
     void renameResults();

@@ -269,6 +269,10 @@ void LibraryUnitsTest::nameTests_data()
     QTest::newRow("upper-case MP4") << "X.MP4" << false << false;
     QTest::newRow("rm inside rmx") << "clip.rmx" << false << true;
     QTest::newRow("mkv") << "a.mkv" << false << true;
+    QTest::newRow("rmvb") << "clip.rmvb" << false << true;
+    QTest::newRow("upper-case IR JPG") << "a-IR.JPG" << false << false;
+    QTest::newRow("a photo's mark before a video's") << "a.png.mp4" << true << false;
+    QTest::newRow("a video with PNG in capitals") << "clip.PNG.mp4" << false << true;
     QTest::newRow("text") << "notes.txt" << false << false;
 }
 

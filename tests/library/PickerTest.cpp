@@ -28,6 +28,9 @@ using namespace LibraryTest;
 
 namespace {
 
+// What another program does to the chosen photo.
+enum Change { Removed, Replaced, WrittenOver };
+
 // Only a hang takes this long.
 constexpr int kHangMs = 30000;
 
@@ -305,17 +308,23 @@ void PickerTest::yesEnabledByTileOnly()
 
 void PickerTest::pickerFollowsItsFolder_data()
 {
-    QTest::addColumn<bool>("bReplaced");
-    QTest::newRow("the chosen photo removed") << false;
-    QTest::newRow("the chosen photo replaced by another") << true;
+    QTest::addColumn<int>("eChange");
+    QTest::addColumn<QString>("sNotice");
+    QTest::newRow("the chosen photo removed") << int(Removed) << "文件路径不存在，请刷新列表";
+    QTest::newRow("the chosen photo replaced by another") << int(Replaced) << "文件已被更改，请重新选择";
+    QTest::newRow("another photo written over the chosen one")
+        << int(WrittenOver) << "文件已被更改，请重新选择";
 }
 
-// Photos removed, replaced and copied in by another program while the picker shows their folder: its tiles follow.
-// A photo chosen and gone (or replaced) when "确定" is pressed is not taken, and the picker says so; one taken by the
-// picker's following before is chosen no more.
+// Photos removed, replaced, written over and copied in by another program while the picker shows their folder: its
+// tiles follow. A photo chosen and gone, replaced or written over when "确定" is pressed (the same file with other
+// contents is not the photo the user saw) is not taken, and the picker says so; one taken by the picker's following
+// before is chosen no more, and the picker says so too.
 void PickerTest::pickerFollowsItsFolder()
 {
-    QFETCH(bool, bReplaced);
+    QFETCH(int, eChange);
+    QFETCH(QString, sNotice);
+    const bool bReplaced = eChange != Removed;
     QVERIFY(WritePhotos(QDir(PhotoFolder()), 3));
     QFilelistDialog dialog;
     dialog.show();
@@ -327,17 +336,20 @@ void PickerTest::pickerFollowsItsFolder()
         emit pGrid->itemClicked(pGrid->item(1));
         QCOMPARE(dialog.GetSelectFilePath(), QDir::toNativeSeparators(sPath));
         // Changed from outside before the picker takes it.
-        if (bReplaced) {
+        if (eChange == Replaced) {
             QVERIFY(WriteFile(PhotoFolder() + "/.x", PhotoFixtures::FullPhoto()));
             QVERIFY(std::rename(QFile::encodeName(PhotoFolder() + "/.x").constData(),
                                 QFile::encodeName(sPath).constData()) == 0);
+        } else if (eChange == WrittenOver) {
+            // "cp other.png p01.png": the same file, holding another photo.
+            QVERIFY(WriteFile(sPath, PhotoFixtures::FullPhoto() + "another"));
         } else {
             QVERIFY(QFile::remove(sPath));
         }
         Yes(dialog)->click();
         auto* pToast = dialog.findChild<ToastTip*>();
         QTRY_VERIFY(pToast->isVisible());
-        QCOMPARE(pToast->findChild<QLabel*>("labelToastMessage")->text(), QString("文件路径不存在，请刷新列表"));
+        QCOMPARE(pToast->findChild<QLabel*>("labelToastMessage")->text(), sNotice);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!Yes(dialog)->isEnabled());
         QCOMPARE(dialog.GetSelectFilePath(), QString());
@@ -352,9 +364,12 @@ void PickerTest::pickerFollowsItsFolder()
     emit pGrid->itemClicked(pGrid->item(2));
     QVERIFY(Yes(dialog)->isEnabled());
     const QString sSecond = dialog.GetSelectFilePath();
+    auto* pToast = dialog.findChild<ToastTip*>();
+    pToast->slot_dialogHide();
     QVERIFY(QFile::remove(sSecond));
     QTRY_VERIFY(!Yes(dialog)->isEnabled());
     QCOMPARE(dialog.GetSelectFilePath(), QString());
+    QCOMPARE(pToast->findChild<QLabel*>("labelToastMessage")->text(), QString("文件路径不存在，请刷新列表"));
 }
 
 void PickerTest::missingFolderShowsToast()

@@ -524,24 +524,29 @@ void ImageSlotTest::twoIrPhotosGetConsecutiveNumbers()
     QCOMPARE(editor.GetPhotoInfoMap().value(second.pElement).sName, QString("IR_0001.jpg"));
 }
 
+// The photo chosen is no thermal photo when the editor reads it (a plain picture written over it since it was
+// chosen): it is not used, nothing shows it, and the user is told.
 void ImageSlotTest::refusedIrFileStoresNoRecord()
 {
     ScriptedEditor editor;
+    editor.show();
     const int n = editor.GetPhotoCounter();
     const ControlPositionInfo info = Added(editor, IrPhotoControl);
     editor.slot_setSelectCtrl(1, info.pElement);
     editor.irFiles = QStringList{Picture("holiday.jpg")};
     editor.slot_setIrImageByAttribute();
+    QCOMPARE(ReportTestSupport::NoticeText(editor), QString("照片无法读取，请重新选择"));
     QVERIFY(editor.GetPhotoInfoMap().isEmpty());
-    QCOMPARE(editor.GetPhotoCounter(), n + 1);
-    // The picture itself is shown; no caption names a photo that was not placed.
-    QVERIFY(Box(editor, "widgetIRPhotoByIRImage")->HasImage());
-    QVERIFY(ShowsPicture(PhotoOf(info)));
+    QCOMPARE(editor.GetPhotoCounter(), n);
+    QVERIFY(!Box(editor, "widgetIRPhotoByIRImage")->HasImage());
+    QVERIFY(!ShowsPicture(PhotoOf(info)));
     QVERIFY(!ControlOf(*Page(editor, 1), info.pElement).bCaptionShown);
-    // A good file afterwards is placed under the next number.
+    // A good file afterwards is placed under the number the refused one did not take.
     editor.irFiles = QStringList{ThermalPhoto("IR_0003.jpg")};
     editor.slot_setIrImageByAttribute();
-    QCOMPARE(editor.GetPhotoInfoMap().value(info.pElement).nPhotoIndex, n + 1);
+    QCOMPARE(editor.GetPhotoInfoMap().value(info.pElement).nPhotoIndex, n);
+    QCOMPARE(editor.GetPhotoCounter(), n + 1);
+    QVERIFY(ShowsPicture(PhotoOf(info)));
 }
 
 void ImageSlotTest::cancelledChoiceChangesNothing()

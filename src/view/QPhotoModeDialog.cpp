@@ -24,6 +24,12 @@ QPhotoModeDialog::QPhotoModeDialog(QWidget* parent) : QDialog(parent), ui(new Ui
     ui->listWidgetPhotoMode->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(ui->listWidgetPhotoMode, &QPhotoModeListWidget::signal_mousePressPos, this,
             &QPhotoModeDialog::slot_mousePressPos);
+    // Return or Enter on the row the arrow keys marked chooses it, as a press on it does.
+    // (Once only: a style that activates rows on a click would activate the pressed row again, the list closed.)
+    connect(ui->listWidgetPhotoMode, &QListWidget::itemActivated, this, [this](QListWidgetItem* pItem) {
+        if (isVisible())
+            ChooseRow(pItem);
+    });
 }
 
 QPhotoModeDialog::~QPhotoModeDialog()
@@ -46,8 +52,13 @@ void QPhotoModeDialog::ResetPhotoModeList(int ePhotoModeType)
         pItem->setSizeHint(pRow->size());
         ui->listWidgetPhotoMode->setItemWidget(pItem, pRow);
         m_rows.append(pRow);
+        if (bIsSelected)
+            ui->listWidgetPhotoMode->setCurrentItem(pItem);
     }
     FitRows();
+    // The keys go to the list from the moment the popup opens: the arrow keys move from the mode in force, and
+    // Return or Enter chooses.
+    ui->listWidgetPhotoMode->setFocus(Qt::PopupFocusReason);
 }
 
 void QPhotoModeDialog::FitRows()
@@ -75,9 +86,10 @@ void QPhotoModeDialog::ClearItems()
     m_rows.clear();
 }
 
-void QPhotoModeDialog::slot_mousePressPos(QPoint pos)
+void QPhotoModeDialog::slot_mousePressPos(QPoint pos) { ChooseRow(ui->listWidgetPhotoMode->itemAt(pos)); }
+
+void QPhotoModeDialog::ChooseRow(QListWidgetItem* pItem)
 {
-    QListWidgetItem* pItem = ui->listWidgetPhotoMode->itemAt(pos);
     auto* pPressed = pItem ? qobject_cast<QPhotoModeItemWidget*>(ui->listWidgetPhotoMode->itemWidget(pItem)) : nullptr;
     const PhotoModeRows::Row* pRow = pPressed ? PhotoModeRows::Find(pPressed->GetType()) : nullptr;
     if (!pRow)

@@ -10,6 +10,7 @@
 namespace Ui {
 class QPhotoModeDialog;
 }
+class QListWidgetItem;
 class QPhotoModeItemWidget;
 
 class QPhotoModeDialog : public QDialog {
@@ -40,6 +41,8 @@ protected:
 
 private:
     void FitRows();
+    // The row's mode is chosen (a press on it, or Return on it): its check mark, its signal, and the list closes.
+    void ChooseRow(QListWidgetItem* pItem);
 
     Ui::QPhotoModeDialog* ui;
     QVector<QPhotoModeItemWidget*> m_rows;

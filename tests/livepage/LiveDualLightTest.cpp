@@ -171,16 +171,21 @@ void LiveDualLightTest::photoRightAfterChoosingAPhotoMode_data()
 {
     QTest::addColumn<int>("rowType");
     QTest::addColumn<int>("mode");
-    QTest::newRow("dual-light 1") << 1 << int(DetailFusion);
-    QTest::newRow("thermal") << 3 << int(ThermalOnly);
+    QTest::addColumn<int>("key"); // 0: chosen with the mouse; else the arrow keys, then this key
+    QTest::newRow("dual-light 1") << 1 << int(DetailFusion) << 0;
+    QTest::newRow("thermal") << 3 << int(ThermalOnly) << 0;
+    QTest::newRow("thermal by the keys and Return") << 3 << int(ThermalOnly) << int(Qt::Key_Return);
+    QTest::newRow("visible by the keys and Enter") << 4 << int(VisibleOnly) << int(Qt::Key_Enter);
 }
 
-// The user opens the photo-mode list from the camera tool bar, chooses a mode and clicks the camera button once, each
-// click delivered as the window system does: the choice closed the list, so the one click takes the photo.
+// The user opens the photo-mode list from the camera tool bar, chooses a mode (a click on its row, or the arrow keys
+// and Return) and clicks the camera button once, each click and key delivered as the window system does: the choice
+// closed the list, so the one click takes the photo.
 void LiveDualLightTest::photoRightAfterChoosingAPhotoMode()
 {
     QFETCH(int, rowType);
     QFETCH(int, mode);
+    QFETCH(int, key);
     LiveTest::LinkedAppDir app;
     AppSettings::Write("device/photomode", int(MeanFusion));
     QTemporaryDir dir;
@@ -207,8 +212,20 @@ void LiveDualLightTest::photoRightAfterChoosingAPhotoMode()
     QVERIFY(pRow);
     QSignalSpy spyMode(pPane, &QVideoViewWidget::signal_setPhotoModeType);
     QListWidget* pList = pRow->listWidget();
-    ClickThroughItsWindow(pList->viewport(), pList->visualItemRect(pRow).center());
+    if (key == 0) {
+        ClickThroughItsWindow(pList->viewport(), pList->visualItemRect(pRow).center());
+    } else {
+        // Down from the top of the list to the row, then the key, to the list's window.
+        QTRY_VERIFY_WITH_TIMEOUT(pList->hasFocus(), kWaitMs);
+        QTest::keyClick(pModes->windowHandle(), Qt::Key_Home);
+        for (int n = 0; n < pList->count() && pList->currentItem() != pRow; ++n)
+            QTest::keyClick(pModes->windowHandle(), Qt::Key_Down);
+        QCOMPARE(pList->currentItem(), pRow);
+        QCOMPARE(spyMode.count(), 0);
+        QTest::keyClick(pModes->windowHandle(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
     QCOMPARE(spyMode.count(), 1);
+    QVERIFY(!pModes->isVisible());
     QCOMPARE(int(spyMode.at(0).at(0).value<PhotoModeType>()), mode);
 
     // Photos of earlier cases may be in the folder already.

@@ -244,10 +244,14 @@ void TipMessageBox::setInfoAction(const QString& sText)
 
 void TipMessageBox::setDeleteFileCount(int nCount)
 {
-    if (nCount < 2)
+    // The files are removed from their folder, wherever it lies, and not kept anywhere.
+    if (nCount < 2) {
         ui->labelMessageDeleteTitle->setText(tr("确定删除该文件？"));
-    else
+        ui->labelMessageDelete->setText(tr("该文件删除后不可恢复"));
+    } else {
         ui->labelMessageDeleteTitle->setText(tr("确定删除%1文件？").arg(nCount));
+        ui->labelMessageDelete->setText(tr("这%1个文件删除后不可恢复").arg(nCount));
+    }
     FitToText();
 }
 

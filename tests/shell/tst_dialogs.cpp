@@ -177,7 +177,7 @@ void TestDialogs::messageBoxTexts_data()
     QTest::newRow("info title") << "labelMessageInfoTitle" << "" << QRect(24, 24, 512, 32);
     QTest::newRow("info ok") << "btnYesInfo" << "确定" << QRect(459, 136, 88, 56);
     QTest::newRow("delete title") << "labelMessageDeleteTitle" << "确定删除该文件？" << QRect(24, 24, 512, 32);
-    QTest::newRow("delete text") << "labelMessageDelete" << "将同时在设备上删除，删除后不可恢复"
+    QTest::newRow("delete text") << "labelMessageDelete" << "该文件删除后不可恢复"
                                  << QRect(24, 80, 512, 46);
     QTest::newRow("delete cancel") << "btnCancelDelete" << "取消" << QRect(355, 136, 88, 56);
     QTest::newRow("delete yes") << "btnYesDeleteFile" << "删除" << QRect(459, 136, 88, 56);
@@ -229,20 +229,26 @@ void TestDialogs::deleteFileCount_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("0") << 0 << "确定删除该文件？";
-    QTest::newRow("1") << 1 << "确定删除该文件？";
-    QTest::newRow("2") << 2 << "确定删除2文件？";
-    QTest::newRow("15") << 15 << "确定删除15文件？";
+    QTest::newRow("0") << 0 << "确定删除该文件？" << "该文件删除后不可恢复";
+    QTest::newRow("1") << 1 << "确定删除该文件？" << "该文件删除后不可恢复";
+    QTest::newRow("2") << 2 << "确定删除2文件？" << "这2个文件删除后不可恢复";
+    QTest::newRow("15") << 15 << "确定删除15文件？" << "这15个文件删除后不可恢复";
 }
 
+// The title and the line below it speak of one file or of as many as are asked about, and of no device: the
+// files may lie in any folder of the computer.
 void TestDialogs::deleteFileCount()
 {
     QFETCH(int, count);
     QFETCH(QString, title);
+    QFETCH(QString, message);
     TipMessageBox box(nullptr);
+    box.setDeleteFileCount(2);
     box.setDeleteFileCount(count);
     QCOMPARE(box.findChild<QLabel*>("labelMessageDeleteTitle")->text(), title);
+    QCOMPARE(box.findChild<QLabel*>("labelMessageDelete")->text(), message);
 }
 
 void TestDialogs::renameRefusesForbiddenCharacters_data()
@@ -251,6 +257,9 @@ void TestDialogs::renameRefusesForbiddenCharacters_data()
     QTest::addColumn<QString>("kept");
 
     QTest::newRow("slash") << "a/b" << "ab";
+    // A name starting with "." is hidden from listings and file managers.
+    QTest::newRow("a dot first") << "..Name" << "Name";
+    QTest::newRow("a dot inside") << "a.b" << "a.b";
     QTest::newRow("all forbidden") << "<x>:y\"z/\\|?*" << "xyz";
     QTest::newRow("ordinary name") << "IR 2024-03-05 (2).png" << "IR 2024-03-05 (2).png";
     QTest::newRow("60 characters kept") << QString(60, 'n') << QString(60, 'n');

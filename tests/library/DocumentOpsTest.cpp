@@ -538,6 +538,7 @@ void DocumentOpsTest::renameRefused_data()
     QTest::newRow("a subfolder") << "a/b" << "文件名无效";
     QTest::newRow("a backslash") << "a\\b" << "文件名无效";
     QTest::newRow("dot dot") << ".." << "文件名无效";
+    QTest::newRow("a hidden name") << "..Name" << "文件名无效";
     QTest::newRow("a control character") << QString("a\x01b") << "文件名无效";
 }
 

@@ -1,5 +1,8 @@
 #include "LibraryUnitsTest.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTcpServer>
@@ -328,6 +331,52 @@ void LibraryUnitsTest::sortFlags()
             QCOMPARE(LibraryFiles::SortsBefore(LibraryFiles::SortFactsOf(result.listFileInfo[i]),
                                                LibraryFiles::SortFactsOf(result.listFileInfo[j]), result.sortFlags,
                                                LibraryFiles::Collator(result.sortFlags)),
+                     i < j);
+        }
+    }
+}
+
+void LibraryUnitsTest::sortTiesGoByName_data()
+{
+    QTest::addColumn<int>("nType");
+    QTest::addColumn<bool>("bAscending");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("time ascending") << 3 << true << QStringList{"a.png", "b.png", "c.png"};
+    QTest::newRow("time descending") << 3 << false << QStringList{"c.png", "b.png", "a.png"};
+    QTest::newRow("size ascending") << 2 << true << QStringList{"a.png", "b.png", "c.png"};
+    QTest::newRow("size descending") << 2 << false << QStringList{"c.png", "b.png", "a.png"};
+}
+
+// Photos of the same size taken in the same millisecond: "ascending" lists them A to Z, "descending" is its exact
+// reverse, in the scan and as a file added later is placed.
+void LibraryUnitsTest::sortTiesGoByName()
+{
+    QFETCH(int, nType);
+    QFETCH(bool, bAscending);
+    QFETCH(QStringList, order);
+    QTemporaryDir dir;
+    // Apart by less than a millisecond.
+    const QDateTime time = QDateTime::currentDateTime().addDays(-1);
+    const char* const names[] = {"b.png", "c.png", "a.png"};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray path = QFile::encodeName(dir.filePath(names[i]));
+        QVERIFY(WriteFile(dir.filePath(names[i]), "same size"));
+        const qint64 nMs = time.toMSecsSinceEpoch();
+        const timespec times[2] = {{nMs / 1000, (nMs % 1000) * 1000000 + i * 1000},
+                                   {nMs / 1000, (nMs % 1000) * 1000000 + i * 1000}};
+        QVERIFY(::utimensat(AT_FDCWD, path.constData(), times, 0) == 0);
+    }
+    const QDir::SortFlags flags = LibraryFiles::SortFlags(LibraryFiles::SortKey(nType, QDir::Name), bAscending);
+    const FileScanResult result = LibraryFiles::ScanDirectoryFiles(dir.path(), LibraryFiles::ScanFilters(), flags);
+    QStringList listed;
+    for (const QFileInfo& info : result.listFileInfo)
+        listed << info.fileName();
+    QCOMPARE(listed, order);
+    const QCollator collator = LibraryFiles::Collator(flags);
+    for (int i = 0; i < result.listFileInfo.size(); ++i) {
+        for (int j = 0; j < result.listFileInfo.size(); ++j) {
+            QCOMPARE(LibraryFiles::SortsBefore(LibraryFiles::SortFactsOf(result.listFileInfo[i]),
+                                               LibraryFiles::SortFactsOf(result.listFileInfo[j]), flags, collator),
                      i < j);
         }
     }

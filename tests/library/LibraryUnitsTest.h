@@ -26,6 +26,8 @@ private slots:
     void nameTests();
     void sortFlags_data();
     void sortFlags();
+    void sortTiesGoByName_data();
+    void sortTiesGoByName();
     void recordsAreTheFilesChecked();
     void changedFilesTakenInPlace();
     void replacedFileTakesItsNewPlace_data();

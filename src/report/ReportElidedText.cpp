@@ -16,7 +16,7 @@ QString Show(QLabel* pLabel, const QString& sText, int nPixelSize, Qt::TextElide
     pLabel->setFont(font);
     // The label takes the width just given to it before the text is measured against it.
     QCoreApplication::processEvents();
-    const QString sShown = QFontMetrics(font).elidedText(sText, eMode, pLabel->width());
+    const QString sShown = QFontMetrics(font).elidedText(PlainText::AsWritten(sText), eMode, pLabel->width());
     pLabel->setTextFormat(Qt::PlainText);
     pLabel->setText(sShown);
     PlainText::SetToolTip(pLabel, sText);

@@ -799,7 +799,8 @@ void QVideoViewWidget::SetTitle(QString sTitle)
     const int nMaxWidth =
         ui->widgetVideoViewTitle->width() - margins.left() - margins.right() - ui->btnCloseVideoView->width();
     qDebug() << "111标题 nMaxWidth:" << nMaxWidth;
-    m_sElidedTitle = QFontMetrics(m_fontTitle).elidedText(sTitle, Qt::ElideRight, nMaxWidth - kTitleElideReserve);
+    m_sElidedTitle = QFontMetrics(m_fontTitle).elidedText(PlainText::AsWritten(sTitle), Qt::ElideRight,
+                                                          nMaxWidth - kTitleElideReserve);
     ui->labelVideoItemName->setText(m_sElidedTitle);
     m_mutexTitle.unlock();
 }
@@ -807,10 +808,10 @@ void QVideoViewWidget::SetTitle(QString sTitle)
 void QVideoViewWidget::SetCameraName(QString sName)
 {
     QCoreApplication::processEvents();
-    ui->labelVideoItemName->setText(sName);
+    ui->labelVideoItemName->setText(PlainText::AsWritten(sName));
     PlainText::SetToolTip(ui->labelVideoItemName, sName);
     // What a language change puts back is what is shown now.
-    m_sElidedTitle = sName;
+    m_sElidedTitle = ui->labelVideoItemName->text();
 }
 
 void QVideoViewWidget::SetScaleBtnIcon(int nIndex, bool bIsScaled)

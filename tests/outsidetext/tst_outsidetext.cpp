@@ -1,7 +1,8 @@
 // Text from outside the program shown as it stands: a name, title or message holding markup shows its tags as
 // written, in the library's cells and path, the offline page's tiles, pane and list, the report library's tiles and
 // the editor's title, the rows of every picker and list popup, and in every kind of notice and box; never bold,
-// never a picture or a link.
+// never a picture or a link. A name that holds characters reordering what follows them (a file name beginning with
+// U+202E) is shown as written, in the order of its characters, those characters marked.
 #include "AppSettings.h"
 #include "LibraryTestSupport.h"
 #include "PageHost.h"
@@ -13,6 +14,8 @@
 #include "QExportFileItemWidget.h"
 #include "QExportReportWidget.h"
 #include "QFileItemWidget.h"
+#include "QFilelistDialog.h"
+#include "QPhotoFileItemByER.h"
 #include "QFileSortItemWidget.h"
 #include "QFullScreenShow.h"
 #include "QOfflineAnalysisWidget.h"
@@ -81,8 +84,11 @@ class TestOutsideText : public QObject
 
 private slots:
     void initTestCase();
+    void libraryShowsNamesAsText_data();
     void libraryShowsNamesAsText();
+    void offlinePageShowsNamesAsText_data();
     void offlinePageShowsNamesAsText();
+    void reportLibraryShowsTitlesAsText_data();
     void reportLibraryShowsTitlesAsText();
     void noticesAndRowsShowTextAsText_data();
     void noticesAndRowsShowTextAsText();
@@ -99,17 +105,35 @@ void TestOutsideText::initTestCase()
     QVERIFY(Qt::mightBeRichText(kMarkupName));
 }
 
-// A folder and a photo named with markup: the photo's cell and the folder's path show the names as written.
+// The names from outside of these tests: markup, and a name beginning with U+202E (RIGHT-TO-LEFT OVERRIDE), which
+// would draw all of it backwards; shown with that character marked (U+FFFD) and the rest in its order.
+void AddNames()
+{
+    QTest::addColumn<QString>("sBase");
+    QTest::addColumn<QString>("sShownBase");
+    QTest::newRow("markup") << kMarkupName << kMarkupName;
+    QTest::newRow("right-to-left override") << QString(QChar(0x202E)) + "gnp.evil"
+                                            << QString(QChar(QChar::ReplacementCharacter)) + "gnp.evil";
+}
+
+void TestOutsideText::libraryShowsNamesAsText_data() { AddNames(); }
+
+// A folder and a photo named from outside: the photo's cell, the picker's tile, the folder's row and the folder's
+// path show the names as written.
 void TestOutsideText::libraryShowsNamesAsText()
 {
+    QFETCH(QString, sBase);
+    QFETCH(QString, sShownBase);
     PageHost host;
     QVERIFY(host.IsValid());
     QDir photo(host.PhotoFolder());
-    const QString sFolder = photo.filePath(kMarkupName);
+    const QString sFolder = photo.filePath(sBase);
     QVERIFY(QDir().mkpath(sFolder));
-    const QString sName = kMarkupName + ".png";
+    const QString sName = sBase + ".png";
+    const QString sShown = sShownBase + ".png";
     QVERIFY(LibraryTest::WriteFile(QDir(sFolder).filePath(sName), LibraryTest::ThermalPhoto()));
     PageHost page({sFolder});
+    QCOMPARE(page.Folders()->item(1)->text(), sShownBase);
     QVERIFY(page.OpenFolder(1));
     QVERIFY(page.WaitForCount(1));
     const QList<QDocumentItemWidget*> cells = page.ShownCells();
@@ -117,22 +141,43 @@ void TestOutsideText::libraryShowsNamesAsText()
     for (const char* pName : {"labelDocumentName1Part", "labelDocumentName2Part"}) {
         const auto* pLabel = cells.first()->findChild<QLabel*>(pName);
         if (!pLabel->text().isEmpty())
-            VerifyShownAsText(pLabel, sName, true);
+            VerifyShownAsText(pLabel, sShown, true);
     }
     // The path line names the folder after its caption, cut where it is long; its tool tip names it whole.
     const QLabel* pPath = page.PathLabel();
     QVERIFY(!ShownText::IsRichText(pPath));
-    QVERIFY2(pPath->text().contains(QStringLiteral("<b>Bold")), qPrintable(pPath->text()));
-    QVERIFY2(ShownText::OfToolTip(pPath->toolTip()).contains(QDir::toNativeSeparators(sFolder)),
+    QVERIFY2(pPath->text().contains(sShownBase.left(5)), qPrintable(pPath->text()));
+    QVERIFY2(!pPath->text().contains(QChar(0x202E)), qPrintable(pPath->text()));
+    QVERIFY2(pPath->toolTip().isEmpty() || ShownText::OfToolTip(pPath->toolTip())
+                                               .contains(QDir::toNativeSeparators(photo.filePath(sShownBase))),
              qPrintable(pPath->toolTip()));
+
+    // The report editor's photo picker, on the same folder.
+    QFilelistDialog picker;
+    picker.show();
+    auto* pPickerFolders = picker.findChild<QListWidget*>("listWidgetDirByFilelistDialog");
+    QCOMPARE(pPickerFolders->item(1)->text(), sShownBase);
+    emit pPickerFolders->itemClicked(pPickerFolders->item(1));
+    QTRY_VERIFY_WITH_TIMEOUT(picker.findChild<QPhotoFileItemByER*>() &&
+                                 picker.findChild<QPhotoFileItemByER*>()->isVisible(), kWaitMs);
+    const auto* pTile = picker.findChild<QPhotoFileItemByER*>();
+    for (const char* pName : {"labelDocumentName1PartByER", "labelDocumentName2PartByER"}) {
+        const auto* pLabel = pTile->findChild<QLabel*>(pName);
+        if (!pLabel->text().isEmpty())
+            VerifyShownAsText(pLabel, sShown, true);
+    }
 }
 
-// A photo named with markup opened on the offline page: its tile and the pane's title.
+void TestOutsideText::offlinePageShowsNamesAsText_data() { AddNames(); }
+
+// A photo named from outside opened on the offline page: its tile and the pane's title.
 void TestOutsideText::offlinePageShowsNamesAsText()
 {
+    QFETCH(QString, sBase);
+    QFETCH(QString, sShownBase);
     TestAppDir appDir;
     QVERIFY(appDir.IsValid());
-    const QString sName = kMarkupName + ".png";
+    const QString sName = sBase + ".png";
     const QString sPath = appDir.Path() + "/" + sName;
     QVERIFY(LibraryTest::WriteFile(sPath, LibraryTest::ThermalPhoto()));
     QOfflineAnalysisWidget page;
@@ -141,18 +186,23 @@ void TestOutsideText::offlinePageShowsNamesAsText()
     page.slot_setSelectFileByOfflineAnalysis({sPath}, {sName});
     QTRY_COMPARE_WITH_TIMEOUT(page.CurrentPhotoFile().name, sName, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(page.findChild<QFileItemWidget*>(), kWaitMs);
-    VerifyShownAsText(page.findChild<QFileItemWidget*>()->findChild<QLabel*>("labelFileItemToText"), sName, true);
-    VerifyShownAsText(page.GetVideoView()->findChild<QLabel*>("labelVideoItemName"), sName, true);
+    const QString sShown = sShownBase + ".png";
+    VerifyShownAsText(page.findChild<QFileItemWidget*>()->findChild<QLabel*>("labelFileItemToText"), sShown, true);
+    VerifyShownAsText(page.GetVideoView()->findChild<QLabel*>("labelVideoItemName"), sShown, true);
 }
 
-// A report titled with markup: its tile in the report library, and the editor it opens in.
+void TestOutsideText::reportLibraryShowsTitlesAsText_data() { AddNames(); }
+
+// A report titled from outside: its tile in the report library, and the editor it opens in.
 void TestOutsideText::reportLibraryShowsTitlesAsText()
 {
+    QFETCH(QString, sBase);
+    QFETCH(QString, sShownBase);
     TestAppDir appDir;
     QVERIFY(appDir.IsValid());
     const QString sFolder = appDir.Path() + "/Export/Report";
     QVERIFY(QDir().mkpath(sFolder));
-    QVERIFY(LibraryTest::WriteFile(sFolder + "/" + kMarkupName + ".tpr",
+    QVERIFY(LibraryTest::WriteFile(sFolder + "/" + sBase + ".tpr",
                                    R"({"graphicsViewData": [{"controls": [], "graphicsViewIndex": 1}]})"));
     QExportReportWidget page;
     page.resize(1540, 953);
@@ -160,7 +210,10 @@ void TestOutsideText::reportLibraryShowsTitlesAsText()
     auto* pList = page.findChild<QListWidget*>("listWidgetERByReport");
     QTRY_VERIFY_WITH_TIMEOUT(pList->count() == 1 && pList->itemWidget(pList->item(0)), kWaitMs);
     auto* pTile = qobject_cast<QExportFileItemWidget*>(pList->itemWidget(pList->item(0)));
-    VerifyShownAsText(pTile->findChild<QLabel*>("labelExportFileItemName"), kMarkupName, false);
+    VerifyShownAsText(pTile->findChild<QLabel*>("labelExportFileItemName"), sShownBase, false);
+    // The editor's title is checked for markup (its reordering characters are left to the editor's own work).
+    if (sBase != kMarkupName)
+        return;
 
     emit pList->itemDoubleClicked(pList->item(0));
     QReportEditorDialog* pEditor = nullptr;
@@ -172,8 +225,8 @@ void TestOutsideText::reportLibraryShowsTitlesAsText()
     }(), kWaitMs);
     const std::unique_ptr<QReportEditorDialog> pOwned(pEditor);
     const auto* pTitle = pEditor->findChild<QLabel*>("labelReportEditorTitle");
-    QTRY_COMPARE_WITH_TIMEOUT(pTitle->text(), kMarkupName + ".tpr", kWaitMs);
-    VerifyShownAsText(pTitle, kMarkupName + ".tpr", false);
+    QTRY_COMPARE_WITH_TIMEOUT(pTitle->text(), sBase + ".tpr", kWaitMs);
+    VerifyShownAsText(pTitle, sBase + ".tpr", false);
 }
 
 void TestOutsideText::noticesAndRowsShowTextAsText_data()

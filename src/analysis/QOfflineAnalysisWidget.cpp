@@ -150,7 +150,7 @@ QOfflineAnalysisWidget::QOfflineAnalysisWidget(QWidget* parent)
 
     InitFileLists();
     InitViews();
-    ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageNoFile);
+    ShowNoFilePage(false);
     m_pAskStep = new AskingStep(this);
 }
 
@@ -520,6 +520,19 @@ void QOfflineAnalysisWidget::LetGoTilesAwayFromView(FileList& list, int nTop)
 
 // ---- Tabs and the states of a list ----------------------------------------------------------------------------
 
+void QOfflineAnalysisWidget::ShowNoFilePage(bool bRowsUnloaded)
+{
+    m_bRowsUnloaded = bRowsUnloaded;
+    ShowNoFileTexts();
+    ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageNoFile);
+}
+
+void QOfflineAnalysisWidget::ShowNoFileTexts()
+{
+    ui->labelNoFileByOffline1->setText(m_bRowsUnloaded ? tr("图片加载失败") : tr("暂无离线文件"));
+    ui->labelNoFileByOffline2->setText(m_bRowsUnloaded ? tr("请在列表中选择其他文件") : tr("请在素材库中选择文件"));
+}
+
 void QOfflineAnalysisWidget::ShowTab(FileList& list)
 {
     m_pVideoView->GetCameraGraphicsView()->ResetView(true);
@@ -543,7 +556,7 @@ void QOfflineAnalysisWidget::ShowEmptyList(FileList& list)
         m_pVideoView->SetPlayBtnStatus(PlayNone);
     ui->btnDeleteFileItem->hide();
     ui->stackedWidgetFileByOffine->setCurrentIndex(list.bIsVideo ? PageNoVideo : PageNoPhoto);
-    ui->stackedWidgetOfflineAnalysis->setCurrentIndex(PageNoFile);
+    ShowNoFilePage(false);
     pRuler->SetRulerLock(false);
     pRuler->SetMarkerVisible(false, true);
     if (list.bIsVideo)
@@ -687,6 +700,9 @@ ListKeyStep::Outcome QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item
     if (!IsReadablePhoto(record.path)) {
         LogUnreadablePhoto(record.path);
         MarkShownRow(m_photo);
+        // With no photo shown, the page says that the list's photo could not be loaded, not that there is none.
+        if (ui->stackedWidgetOfflineAnalysis->currentIndex() == PageNoFile)
+            ShowNoFilePage(true);
         PlaceNoticeOverPane(tr("图片加载失败"));
         return Outcome::Unreadable;
     }
@@ -1084,6 +1100,7 @@ void QOfflineAnalysisWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         UpdateUnitTitles();
+        ShowNoFileTexts();
     }
     QWidget::changeEvent(event);
 }

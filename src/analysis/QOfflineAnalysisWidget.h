@@ -208,6 +208,10 @@ private:
     void LoadPhotoOfKey(int nKey);
     void SetPlayButtons(int nRow, int nRows);
     FileList& ListOfPath(const QString& sPath);
+    // The centre page without a file: that there is none, or, while the list shown has rows (bRowsUnloaded), that
+    // its photo could not be loaded.
+    void ShowNoFilePage(bool bRowsUnloaded);
+    void ShowNoFileTexts();
 
     // Loading.
     ListKeyStep::Outcome LoadPhotoItem(QListWidgetItem* item);
@@ -270,6 +274,7 @@ private:
     bool m_bIsContrastLoaded = false;
     bool m_bIsSelectContrast = false;
     bool m_bIsPhotoShown = false;
+    bool m_bRowsUnloaded = false; // the page without file says the shown list's photo could not be loaded
     bool m_bIsPageActive = false;
     OfflineFileRecord m_curPhotoFile;
     OfflineFileRecord m_curVideoFile;

@@ -282,6 +282,7 @@ private slots:
     void keysDuringALoadAreSwallowed();
     void rulerKeysWalkThePhotos();
     void brokenPhotoLeavesThePage();
+    void lastPhotoUnreadableIsNoEmptyList();
     void highlightStaysOnTheShownPhoto();
     void rulerKeysGoPastAPhotoThatCannotBeLoaded();
     void keysReachEveryRowPastARunOfUnreadablePhotos();
@@ -687,6 +688,31 @@ void OfflinePageTest::brokenPhotoLeavesThePage()
     QCOMPARE(m_pPage->PhotoList().pList->currentRow(), 0);
     QCOMPARE(m_pPage->PhotoList().nCurRow, 0);
     QVERIFY(m_pPage->GetVideoView()->GetTempData() != nullptr);
+}
+
+// The first import's last photo cannot be read: the page does not say that it has no files while its list has rows;
+// it says that the photo could not be loaded, until a photo of the list is shown.
+void OfflinePageTest::lastPhotoUnreadableIsNoEmptyList()
+{
+    QStringList listPath = WritePhotos(3, QStringLiteral("v"));
+    QVERIFY(WriteFile(listPath.at(2), QByteArray("\x89PNG\r\n\x1a\n broken")));
+    Import(listPath);
+    QTRY_COMPARE_WITH_TIMEOUT(NoticeText(*m_pPage), QStringLiteral("图片加载失败"), kWaitMs);
+    QListWidget* pList = m_pPage->PhotoList().pList;
+    QCOMPARE(pList->count(), 3);
+    auto* pCentre = m_pPage->findChild<QStackedWidget*>("stackedWidgetOfflineAnalysis");
+    const auto* pTitle = m_pPage->findChild<QLabel*>("labelNoFileByOffline1");
+    QVERIFY(pCentre->currentWidget()->isAncestorOf(pTitle));
+    QCOMPARE(pTitle->text(), QStringLiteral("图片加载失败"));
+    QCOMPARE(m_pPage->findChild<QLabel*>("labelNoFileByOffline2")->text(), QStringLiteral("请在列表中选择其他文件"));
+    // A photo of the list shown, then the list emptied: no files again.
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, {}, pList->visualItemRect(pList->item(1)).center());
+    WaitForPhoto(QStringLiteral("v001.png"));
+    QVERIFY(!pCentre->currentWidget()->isAncestorOf(pTitle));
+    m_pPage->slot_resetAnalysisFileByDelete(listPath);
+    QCOMPARE(pList->count(), 0);
+    QVERIFY(pCentre->currentWidget()->isAncestorOf(pTitle));
+    QCOMPARE(pTitle->text(), QStringLiteral("暂无离线文件"));
 }
 
 void OfflinePageTest::highlightStaysOnTheShownPhoto()

@@ -294,6 +294,7 @@ private slots:
     void libraryDeleteOfAnotherFileKeepsTheShownWork();
     void libraryDeleteOfShownPhoto();
     void renameKeepsPlaceAndSaveFollows();
+    void noticesOfAVideoWithPngInCapitals();
     void turnAndMirror();
     void deletedShapesLeaveNothingOnScreen();
     void codesOutsideRangeReadAsZero();
@@ -1019,6 +1020,29 @@ void OfflinePageTest::renameKeepsPlaceAndSaveFollows()
     QCOMPARE(spyRefresh.first().first().toString(), QDir::toNativeSeparators(sNewer));
     // The saved photo carries the turn.
     QCOMPARE(StoredTurn(sNewer), 1);
+}
+
+// A video whose name holds ".PNG" in capitals (no photo's name: the library lists it as a video): the library's
+// notices of its rename and its deletion reach its entry in the video list.
+void OfflinePageTest::noticesOfAVideoWithPngInCapitals()
+{
+    const QString sVideo = m_pDir->filePath(QStringLiteral("clip.PNG.mp4"));
+    QVERIFY(WriteFile(sVideo, QByteArray("a video")));
+    Import({sVideo});
+    QTRY_COMPARE_WITH_TIMEOUT(m_pPage->CurrentVideoFile().name, QStringLiteral("clip.PNG.mp4"), kWaitMs);
+    const QString sNew = m_pDir->filePath(QStringLiteral("renamed.mp4"));
+    QVERIFY(QFile::rename(sVideo, sNew));
+    m_pPage->slot_resetAnalysisFileByReName(sNew, QStringLiteral("renamed.mp4"), sVideo,
+                                            QStringLiteral("clip.PNG.mp4"));
+    QCOMPARE(m_pPage->CurrentVideoFile().name, QStringLiteral("renamed.mp4"));
+    QCOMPARE(m_pPage->VideoList().mapFile.first().name, QStringLiteral("renamed.mp4"));
+    // Deleted under a name of the same kind.
+    const QString sOther = m_pDir->filePath(QStringLiteral("other.PNG.mp4"));
+    QVERIFY(WriteFile(sOther, QByteArray("another video")));
+    Import({sOther});
+    QTRY_COMPARE_WITH_TIMEOUT(m_pPage->VideoList().pList->count(), 2, kWaitMs);
+    m_pPage->slot_resetAnalysisFileByDelete({sOther});
+    QCOMPARE(m_pPage->VideoList().pList->count(), 1);
 }
 
 // ---- Turning, mirroring, comparison, band -------------------------------------------------------------------------

@@ -429,6 +429,10 @@
         <source>删除失败，%1</source>
         <translation>Odstranění se nezdařilo: %1</translation>
     </message>
+    <message>
+        <source>文件在确认删除前已被更改，未删除</source>
+        <translation>Soubor se před potvrzením změnil a nebyl odstraněn.</translation>
+    </message>
 </context>
 <context>
     <name>QEditorChartItem</name>
@@ -802,6 +806,10 @@
         <source>文件路径不存在，请刷新列表</source>
         <translation>Soubor již neexistuje. Obnovte seznam.</translation>
     </message>
+    <message>
+        <source>文件已被更改，请重新选择</source>
+        <translation>Soubor se změnil. Vyberte jej znovu.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>
@@ -1173,6 +1181,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>找不到图片文件</source>
         <translation>Soubor snímku nebyl nalezen</translation>
+    </message>
+    <message>
+        <source>请在列表中选择其他文件</source>
+        <translation>Vyberte jiný soubor ze seznamu.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1730,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>图片过大，无法使用</source>
         <translation>Obrázek je příliš velký na použití</translation>
     </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>Fotografii nelze přečíst. Vyberte znovu.</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -2254,10 +2270,6 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <translation>Odstranit tento soubor?</translation>
     </message>
     <message>
-        <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation>Soubor bude odstraněn i ze zařízení a nebude možné jej obnovit.</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Zrušit</translation>
     </message>
@@ -2276,6 +2288,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>确定删除%1文件？</source>
         <translation>Odstranit vybrané soubory (%1)?</translation>
+    </message>
+    <message>
+        <source>该文件删除后不可恢复</source>
+        <translation>Po odstranění nebude možné soubor obnovit.</translation>
+    </message>
+    <message>
+        <source>这%1个文件删除后不可恢复</source>
+        <translation>Po odstranění nebude možné tyto soubory (%1) obnovit.</translation>
     </message>
 </context>
 <context>

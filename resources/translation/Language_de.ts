@@ -429,6 +429,10 @@
         <source>删除失败，%1</source>
         <translation>Löschen fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>文件在确认删除前已被更改，未删除</source>
+        <translation>Die Datei wurde vor der Bestätigung geändert und nicht gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>QEditorChartItem</name>
@@ -802,6 +806,10 @@
         <source>文件路径不存在，请刷新列表</source>
         <translation>Der Dateipfad existiert nicht mehr. Bitte aktualisieren Sie die Liste.</translation>
     </message>
+    <message>
+        <source>文件已被更改，请重新选择</source>
+        <translation>Die Datei wurde geändert. Bitte wählen Sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>
@@ -1173,6 +1181,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>找不到图片文件</source>
         <translation>Fotodatei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>请在列表中选择其他文件</source>
+        <translation>Bitte wählen Sie eine andere Datei in der Liste.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1730,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>图片过大，无法使用</source>
         <translation>Das Bild ist zu groß, um es zu verwenden</translation>
     </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>Das Foto kann nicht gelesen werden. Bitte wählen Sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -2254,10 +2270,6 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <translation>Möchten Sie diese Datei wirklich löschen?</translation>
     </message>
     <message>
-        <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation>Die Datei wird auch auf dem Gerät gelöscht und kann danach nicht wiederhergestellt werden.</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Abbruch</translation>
     </message>
@@ -2276,6 +2288,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>确定删除%1文件？</source>
         <translation>Möchten Sie diese %1 Dateien wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>该文件删除后不可恢复</source>
+        <translation>Nach dem Löschen kann die Datei nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>这%1个文件删除后不可恢复</source>
+        <translation>Nach dem Löschen können diese %1 Dateien nicht wiederhergestellt werden.</translation>
     </message>
 </context>
 <context>

@@ -429,6 +429,10 @@
         <source>删除失败，%1</source>
         <translation>Deletion Failed: %1</translation>
     </message>
+    <message>
+        <source>文件在确认删除前已被更改，未删除</source>
+        <translation>the file changed before the deletion was confirmed and was kept</translation>
+    </message>
 </context>
 <context>
     <name>QEditorChartItem</name>
@@ -802,6 +806,10 @@
         <source>文件路径不存在，请刷新列表</source>
         <translation>The file path does not exist. Please refresh the list.</translation>
     </message>
+    <message>
+        <source>文件已被更改，请重新选择</source>
+        <translation>The file has changed. Please choose again.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>
@@ -1173,6 +1181,10 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>找不到图片文件</source>
         <translation>Photo file not found</translation>
+    </message>
+    <message>
+        <source>请在列表中选择其他文件</source>
+        <translation>Choose another file in the list</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1730,10 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>图片过大，无法使用</source>
         <translation>The picture is too large to use</translation>
     </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>The photo cannot be read. Please choose again.</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -2254,10 +2270,6 @@ Upload the firmware package downloaded from the official website.</translation>
         <translation>Delete this file?</translation>
     </message>
     <message>
-        <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation>It will also be deleted on the device and cannot be restored</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
@@ -2276,6 +2288,14 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>确定删除%1文件？</source>
         <translation>Delete these %1 files?</translation>
+    </message>
+    <message>
+        <source>该文件删除后不可恢复</source>
+        <translation>Once deleted, the file cannot be restored</translation>
+    </message>
+    <message>
+        <source>这%1个文件删除后不可恢复</source>
+        <translation>Once deleted, these %1 files cannot be restored</translation>
     </message>
 </context>
 <context>

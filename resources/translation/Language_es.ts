@@ -429,6 +429,10 @@
         <source>删除失败，%1</source>
         <translation>Error al eliminar: %1</translation>
     </message>
+    <message>
+        <source>文件在确认删除前已被更改，未删除</source>
+        <translation>El archivo cambió antes de confirmar la eliminación y no se eliminó.</translation>
+    </message>
 </context>
 <context>
     <name>QEditorChartItem</name>
@@ -481,11 +485,11 @@
     <name>QEditorSaveDialog</name>
     <message>
         <source>另存为报告</source>
-        <translation>Guardar como informe</translation>
+        <translation>Guardar informe</translation>
     </message>
     <message>
         <source>另存为模板</source>
-        <translation>Guardar como plantilla</translation>
+        <translation>Guardar plantilla</translation>
     </message>
 </context>
 <context>
@@ -562,7 +566,7 @@
     </message>
     <message>
         <source>默认</source>
-        <translation>Predeterminado</translation>
+        <translation>Estándar</translation>
     </message>
     <message>
         <source>编辑于 %1</source>
@@ -754,7 +758,7 @@
     </message>
     <message>
         <source>按修改时间</source>
-        <translation>Por fecha de modificación</translation>
+        <translation>Por fecha de cambio</translation>
     </message>
     <message>
         <source>升序</source>
@@ -801,6 +805,10 @@
     <message>
         <source>文件路径不存在，请刷新列表</source>
         <translation>La ruta del archivo ya no existe. Actualice la lista.</translation>
+    </message>
+    <message>
+        <source>文件已被更改，请重新选择</source>
+        <translation>El archivo ha cambiado. Vuelva a seleccionarlo.</translation>
     </message>
 </context>
 <context>
@@ -974,7 +982,7 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
     <message>
         <source>印刷电路板</source>
-        <translation>Placa de circuito impreso</translation>
+        <translation>Circuito impreso</translation>
     </message>
     <message>
         <source>水泥混凝土</source>
@@ -1173,6 +1181,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>找不到图片文件</source>
         <translation>No se encuentra el archivo de la foto</translation>
+    </message>
+    <message>
+        <source>请在列表中选择其他文件</source>
+        <translation>Seleccione otro archivo de la lista.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1730,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>图片过大，无法使用</source>
         <translation>La imagen es demasiado grande para usarla</translation>
     </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>No se puede leer la foto. Vuelva a seleccionar.</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1837,7 +1853,7 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation>Actualización de software</translation>
+        <translation>Actualizar software</translation>
     </message>
     <message>
         <source>固件更新</source>
@@ -1961,7 +1977,7 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
     <message>
         <source>另存为报告</source>
-        <translation>Guardar como informe</translation>
+        <translation>Guardar informe</translation>
     </message>
     <message>
         <source>请输入文件名称</source>
@@ -1973,7 +1989,7 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
     <message>
         <source>另存为模板</source>
-        <translation>Guardar como plantilla</translation>
+        <translation>Guardar plantilla</translation>
     </message>
     <message>
         <source>首页/报告/模板/</source>
@@ -2254,10 +2270,6 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <translation>¿Seguro que desea eliminar este archivo?</translation>
     </message>
     <message>
-        <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation>También se eliminará del dispositivo y no se podrá recuperar.</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
@@ -2276,6 +2288,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>确定删除%1文件？</source>
         <translation>¿Seguro que desea eliminar estos %1 archivos?</translation>
+    </message>
+    <message>
+        <source>该文件删除后不可恢复</source>
+        <translation>Una vez eliminado, el archivo no se puede recuperar.</translation>
+    </message>
+    <message>
+        <source>这%1个文件删除后不可恢复</source>
+        <translation>Una vez eliminados, estos %1 archivos no se pueden recuperar.</translation>
     </message>
 </context>
 <context>

@@ -429,6 +429,10 @@
         <source>删除失败，%1</source>
         <translation>Échec de la suppression : %1</translation>
     </message>
+    <message>
+        <source>文件在确认删除前已被更改，未删除</source>
+        <translation>Le fichier a été modifié avant la confirmation et n’a pas été supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>QEditorChartItem</name>
@@ -481,11 +485,11 @@
     <name>QEditorSaveDialog</name>
     <message>
         <source>另存为报告</source>
-        <translation>Enregistrer comme rapport</translation>
+        <translation>Sauver en rapport</translation>
     </message>
     <message>
         <source>另存为模板</source>
-        <translation>Enregistrer comme modèle</translation>
+        <translation>Sauver en modèle</translation>
     </message>
 </context>
 <context>
@@ -754,7 +758,7 @@
     </message>
     <message>
         <source>按修改时间</source>
-        <translation>Par date de modification</translation>
+        <translation>Par date de modif.</translation>
     </message>
     <message>
         <source>升序</source>
@@ -801,6 +805,10 @@
     <message>
         <source>文件路径不存在，请刷新列表</source>
         <translation>Le chemin du fichier n’existe plus. Veuillez actualiser la liste.</translation>
+    </message>
+    <message>
+        <source>文件已被更改，请重新选择</source>
+        <translation>Le fichier a été modifié. Veuillez le sélectionner à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1181,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>找不到图片文件</source>
         <translation>Fichier de la photo introuvable</translation>
+    </message>
+    <message>
+        <source>请在列表中选择其他文件</source>
+        <translation>Veuillez choisir un autre fichier dans la liste.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1730,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>图片过大，无法使用</source>
         <translation>L’image est trop grande pour être utilisée</translation>
     </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>La photo ne peut pas être lue. Veuillez sélectionner à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1961,7 +1977,7 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
     <message>
         <source>另存为报告</source>
-        <translation>Enregistrer comme rapport</translation>
+        <translation>Sauver en rapport</translation>
     </message>
     <message>
         <source>请输入文件名称</source>
@@ -1973,7 +1989,7 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
     <message>
         <source>另存为模板</source>
-        <translation>Enregistrer comme modèle</translation>
+        <translation>Sauver en modèle</translation>
     </message>
     <message>
         <source>首页/报告/模板/</source>
@@ -2254,10 +2270,6 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <translation>Voulez-vous vraiment supprimer ce fichier ?</translation>
     </message>
     <message>
-        <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation>Le fichier sera également supprimé de l’appareil et ne pourra pas être restauré.</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Annuler</translation>
     </message>
@@ -2276,6 +2288,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>确定删除%1文件？</source>
         <translation>Voulez-vous vraiment supprimer ces %1 fichiers ?</translation>
+    </message>
+    <message>
+        <source>该文件删除后不可恢复</source>
+        <translation>Une fois supprimé, le fichier ne pourra pas être restauré.</translation>
+    </message>
+    <message>
+        <source>这%1个文件删除后不可恢复</source>
+        <translation>Une fois supprimés, ces %1 fichiers ne pourront pas être restaurés.</translation>
     </message>
 </context>
 <context>

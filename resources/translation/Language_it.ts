@@ -429,6 +429,10 @@
         <source>删除失败，%1</source>
         <translation>Eliminazione non riuscita: %1</translation>
     </message>
+    <message>
+        <source>文件在确认删除前已被更改，未删除</source>
+        <translation>Il file è stato modificato prima della conferma e non è stato eliminato.</translation>
+    </message>
 </context>
 <context>
     <name>QEditorChartItem</name>
@@ -802,6 +806,10 @@
         <source>文件路径不存在，请刷新列表</source>
         <translation>Il percorso del file non esiste più. Aggiornare l’elenco.</translation>
     </message>
+    <message>
+        <source>文件已被更改，请重新选择</source>
+        <translation>Il file è stato modificato. Selezionarlo di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>
@@ -1173,6 +1181,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>找不到图片文件</source>
         <translation>File della foto non trovato</translation>
+    </message>
+    <message>
+        <source>请在列表中选择其他文件</source>
+        <translation>Scegliere un altro file nell’elenco.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1730,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>图片过大，无法使用</source>
         <translation>L’immagine è troppo grande per essere usata</translation>
     </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>Impossibile leggere la foto. Selezionare di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1837,7 +1853,7 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     </message>
     <message>
         <source>软件更新</source>
-        <translation>Aggiornamento software</translation>
+        <translation>Aggiorna software</translation>
     </message>
     <message>
         <source>固件更新</source>
@@ -2254,10 +2270,6 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <translation>Eliminare questo file?</translation>
     </message>
     <message>
-        <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation>Verrà eliminato anche dal dispositivo e non potrà essere recuperato.</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Annulla</translation>
     </message>
@@ -2276,6 +2288,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>确定删除%1文件？</source>
         <translation>Eliminare questi %1 file?</translation>
+    </message>
+    <message>
+        <source>该文件删除后不可恢复</source>
+        <translation>Una volta eliminato, il file non potrà essere recuperato.</translation>
+    </message>
+    <message>
+        <source>这%1个文件删除后不可恢复</source>
+        <translation>Una volta eliminati, questi %1 file non potranno essere recuperati.</translation>
     </message>
 </context>
 <context>

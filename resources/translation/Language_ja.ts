@@ -429,6 +429,10 @@
         <source>删除失败，%1</source>
         <translation>削除に失敗しました：%1</translation>
     </message>
+    <message>
+        <source>文件在确认删除前已被更改，未删除</source>
+        <translation>ファイルは削除の確認前に変更されたため、削除されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>QEditorChartItem</name>
@@ -485,7 +489,7 @@
     </message>
     <message>
         <source>另存为模板</source>
-        <translation>テンプレートとして保存</translation>
+        <translation>テンプレート保存</translation>
     </message>
 </context>
 <context>
@@ -801,6 +805,10 @@
     <message>
         <source>文件路径不存在，请刷新列表</source>
         <translation>ファイルのパスが存在しません。一覧を更新してください。</translation>
+    </message>
+    <message>
+        <source>文件已被更改，请重新选择</source>
+        <translation>ファイルが変更されました。もう一度選択してください。</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1181,10 @@
     <message>
         <source>找不到图片文件</source>
         <translation>画像ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>请在列表中选择其他文件</source>
+        <translation>一覧から別のファイルを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1730,10 @@
         <source>图片过大，无法使用</source>
         <translation>画像が大きすぎるため使用できません</translation>
     </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>写真を読み込めません。もう一度選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1973,7 +1989,7 @@
     </message>
     <message>
         <source>另存为模板</source>
-        <translation>テンプレートとして保存</translation>
+        <translation>テンプレート保存</translation>
     </message>
     <message>
         <source>首页/报告/模板/</source>
@@ -2254,10 +2270,6 @@
         <translation>このファイルを削除しますか？</translation>
     </message>
     <message>
-        <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation>デバイス上のファイルも削除され、削除後は元に戻せません。</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>取消</translation>
     </message>
@@ -2276,6 +2288,14 @@
     <message>
         <source>确定删除%1文件？</source>
         <translation>%1 個のファイルを削除しますか？</translation>
+    </message>
+    <message>
+        <source>该文件删除后不可恢复</source>
+        <translation>削除したファイルは元に戻せません。</translation>
+    </message>
+    <message>
+        <source>这%1个文件删除后不可恢复</source>
+        <translation>削除した %1 個のファイルは元に戻せません。</translation>
     </message>
 </context>
 <context>

@@ -429,6 +429,10 @@
         <source>删除失败，%1</source>
         <translation>Verwijderen mislukt: %1</translation>
     </message>
+    <message>
+        <source>文件在确认删除前已被更改，未删除</source>
+        <translation>Het bestand is vóór de bevestiging gewijzigd en niet verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>QEditorChartItem</name>
@@ -802,6 +806,10 @@
         <source>文件路径不存在，请刷新列表</source>
         <translation>Het bestandspad bestaat niet meer. Vernieuw de lijst.</translation>
     </message>
+    <message>
+        <source>文件已被更改，请重新选择</source>
+        <translation>Het bestand is gewijzigd. Kies opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>
@@ -1173,6 +1181,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>找不到图片文件</source>
         <translation>Fotobestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>请在列表中选择其他文件</source>
+        <translation>Kies een ander bestand in de lijst.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1730,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>图片过大，无法使用</source>
         <translation>De afbeelding is te groot om te gebruiken</translation>
     </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>De foto kan niet worden gelezen. Kies opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -2254,10 +2270,6 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <translation>Weet u zeker dat u dit bestand wilt verwijderen?</translation>
     </message>
     <message>
-        <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation>Het wordt ook op het apparaat verwijderd en kan daarna niet worden hersteld.</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Annuleer</translation>
     </message>
@@ -2276,6 +2288,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>确定删除%1文件？</source>
         <translation>Weet u zeker dat u deze %1 bestanden wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>该文件删除后不可恢复</source>
+        <translation>Eenmaal verwijderd kan het bestand niet worden hersteld.</translation>
+    </message>
+    <message>
+        <source>这%1个文件删除后不可恢复</source>
+        <translation>Eenmaal verwijderd kunnen deze %1 bestanden niet worden hersteld.</translation>
     </message>
 </context>
 <context>

@@ -429,6 +429,10 @@
         <source>删除失败，%1</source>
         <translation>Nie udało się usunąć: %1</translation>
     </message>
+    <message>
+        <source>文件在确认删除前已被更改，未删除</source>
+        <translation>Plik zmienił się przed potwierdzeniem i nie został usunięty.</translation>
+    </message>
 </context>
 <context>
     <name>QEditorChartItem</name>
@@ -802,6 +806,10 @@
         <source>文件路径不存在，请刷新列表</source>
         <translation>Plik już nie istnieje. Odśwież listę.</translation>
     </message>
+    <message>
+        <source>文件已被更改，请重新选择</source>
+        <translation>Plik został zmieniony. Wybierz go ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>
@@ -1173,6 +1181,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>找不到图片文件</source>
         <translation>Nie znaleziono pliku zdjęcia</translation>
+    </message>
+    <message>
+        <source>请在列表中选择其他文件</source>
+        <translation>Wybierz inny plik z listy.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1730,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>图片过大，无法使用</source>
         <translation>Obraz jest zbyt duży, aby go użyć</translation>
     </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>Nie można odczytać zdjęcia. Wybierz ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -2254,10 +2270,6 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <translation>Usunąć ten plik?</translation>
     </message>
     <message>
-        <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation>Plik zostanie usunięty również z urządzenia i nie będzie można go przywrócić.</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Anuluj</translation>
     </message>
@@ -2276,6 +2288,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>确定删除%1文件？</source>
         <translation>Usunąć zaznaczone pliki (%1)?</translation>
+    </message>
+    <message>
+        <source>该文件删除后不可恢复</source>
+        <translation>Po usunięciu pliku nie będzie można przywrócić.</translation>
+    </message>
+    <message>
+        <source>这%1个文件删除后不可恢复</source>
+        <translation>Po usunięciu tych plików (%1) nie będzie można przywrócić.</translation>
     </message>
 </context>
 <context>

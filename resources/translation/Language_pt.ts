@@ -429,6 +429,10 @@
         <source>删除失败，%1</source>
         <translation>Falha ao excluir: %1</translation>
     </message>
+    <message>
+        <source>文件在确认删除前已被更改，未删除</source>
+        <translation>O arquivo foi alterado antes da confirmação e não foi excluído.</translation>
+    </message>
 </context>
 <context>
     <name>QEditorChartItem</name>
@@ -754,7 +758,7 @@
     </message>
     <message>
         <source>按修改时间</source>
-        <translation>Por data de modificação</translation>
+        <translation>Por data de alteração</translation>
     </message>
     <message>
         <source>升序</source>
@@ -801,6 +805,10 @@
     <message>
         <source>文件路径不存在，请刷新列表</source>
         <translation>O caminho do arquivo não existe mais. Atualize a lista.</translation>
+    </message>
+    <message>
+        <source>文件已被更改，请重新选择</source>
+        <translation>O arquivo foi alterado. Selecione novamente.</translation>
     </message>
 </context>
 <context>
@@ -974,7 +982,7 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     </message>
     <message>
         <source>印刷电路板</source>
-        <translation>Placa de circuito impresso</translation>
+        <translation>Circuito impresso</translation>
     </message>
     <message>
         <source>水泥混凝土</source>
@@ -1173,6 +1181,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>找不到图片文件</source>
         <translation>Arquivo da foto não encontrado</translation>
+    </message>
+    <message>
+        <source>请在列表中选择其他文件</source>
+        <translation>Selecione outro arquivo na lista.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1730,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>图片过大，无法使用</source>
         <translation>A imagem é grande demais para ser usada</translation>
     </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>Não é possível ler a foto. Selecione novamente.</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -2254,10 +2270,6 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <translation>Deseja realmente excluir este arquivo?</translation>
     </message>
     <message>
-        <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation>Também será excluído do dispositivo e não poderá ser recuperado.</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Cancelar</translation>
     </message>
@@ -2276,6 +2288,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>确定删除%1文件？</source>
         <translation>Deseja realmente excluir estes %1 arquivos?</translation>
+    </message>
+    <message>
+        <source>该文件删除后不可恢复</source>
+        <translation>Depois de excluído, o arquivo não pode ser recuperado.</translation>
+    </message>
+    <message>
+        <source>这%1个文件删除后不可恢复</source>
+        <translation>Depois de excluídos, estes %1 arquivos não podem ser recuperados.</translation>
     </message>
 </context>
 <context>

@@ -429,6 +429,10 @@
         <source>删除失败，%1</source>
         <translation>Не удалось удалить: %1</translation>
     </message>
+    <message>
+        <source>文件在确认删除前已被更改，未删除</source>
+        <translation>Файл изменился до подтверждения удаления и не был удалён.</translation>
+    </message>
 </context>
 <context>
     <name>QEditorChartItem</name>
@@ -481,11 +485,11 @@
     <name>QEditorSaveDialog</name>
     <message>
         <source>另存为报告</source>
-        <translation>Сохранить как отчёт</translation>
+        <translation>Сохранить отчёт</translation>
     </message>
     <message>
         <source>另存为模板</source>
-        <translation>Сохранить как шаблон</translation>
+        <translation>Сохранить шаблон</translation>
     </message>
 </context>
 <context>
@@ -562,7 +566,7 @@
     </message>
     <message>
         <source>默认</source>
-        <translation>По умолчанию</translation>
+        <translation>Основной</translation>
     </message>
     <message>
         <source>编辑于 %1</source>
@@ -801,6 +805,10 @@
     <message>
         <source>文件路径不存在，请刷新列表</source>
         <translation>Файл больше не существует. Обновите список.</translation>
+    </message>
+    <message>
+        <source>文件已被更改，请重新选择</source>
+        <translation>Файл изменился. Выберите его снова.</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1181,10 @@
     <message>
         <source>找不到图片文件</source>
         <translation>Файл снимка не найден</translation>
+    </message>
+    <message>
+        <source>请在列表中选择其他文件</source>
+        <translation>Выберите другой файл в списке.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1730,10 @@
         <source>图片过大，无法使用</source>
         <translation>Изображение слишком велико для использования</translation>
     </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>Не удаётся прочитать фото. Выберите снова.</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1837,7 +1853,7 @@
     </message>
     <message>
         <source>软件更新</source>
-        <translation>Обновление программы</translation>
+        <translation>Обновление ПО</translation>
     </message>
     <message>
         <source>固件更新</source>
@@ -1961,7 +1977,7 @@
     </message>
     <message>
         <source>另存为报告</source>
-        <translation>Сохранить как отчёт</translation>
+        <translation>Сохранить отчёт</translation>
     </message>
     <message>
         <source>请输入文件名称</source>
@@ -1973,7 +1989,7 @@
     </message>
     <message>
         <source>另存为模板</source>
-        <translation>Сохранить как шаблон</translation>
+        <translation>Сохранить шаблон</translation>
     </message>
     <message>
         <source>首页/报告/模板/</source>
@@ -2254,10 +2270,6 @@
         <translation>Удалить этот файл?</translation>
     </message>
     <message>
-        <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation>Файл будет удалён и с устройства. Восстановить его будет невозможно.</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Отмена</translation>
     </message>
@@ -2276,6 +2288,14 @@
     <message>
         <source>确定删除%1文件？</source>
         <translation>Удалить выбранные файлы (%1)?</translation>
+    </message>
+    <message>
+        <source>该文件删除后不可恢复</source>
+        <translation>После удаления файл нельзя восстановить.</translation>
+    </message>
+    <message>
+        <source>这%1个文件删除后不可恢复</source>
+        <translation>После удаления эти файлы (%1) нельзя восстановить.</translation>
     </message>
 </context>
 <context>

@@ -429,6 +429,10 @@
         <source>删除失败，%1</source>
         <translation>Не вдалося видалити: %1</translation>
     </message>
+    <message>
+        <source>文件在确认删除前已被更改，未删除</source>
+        <translation>Файл змінився до підтвердження видалення і не був видалений.</translation>
+    </message>
 </context>
 <context>
     <name>QEditorChartItem</name>
@@ -562,7 +566,7 @@
     </message>
     <message>
         <source>默认</source>
-        <translation>За замовчуванням</translation>
+        <translation>Основний</translation>
     </message>
     <message>
         <source>编辑于 %1</source>
@@ -801,6 +805,10 @@
     <message>
         <source>文件路径不存在，请刷新列表</source>
         <translation>Файл більше не існує. Оновіть список.</translation>
+    </message>
+    <message>
+        <source>文件已被更改，请重新选择</source>
+        <translation>Файл змінився. Виберіть його знову.</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1181,10 @@
     <message>
         <source>找不到图片文件</source>
         <translation>Файл знімка не знайдено</translation>
+    </message>
+    <message>
+        <source>请在列表中选择其他文件</source>
+        <translation>Виберіть інший файл у списку.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1730,10 @@
         <source>图片过大，无法使用</source>
         <translation>Зображення завелике для використання</translation>
     </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>Не вдається прочитати фото. Виберіть знову.</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -1833,7 +1849,7 @@
     </message>
     <message>
         <source>测量参数</source>
-        <translation>Параметри вимірювання</translation>
+        <translation>Параметри виміру</translation>
     </message>
     <message>
         <source>软件更新</source>
@@ -2254,10 +2270,6 @@
         <translation>Видалити цей файл?</translation>
     </message>
     <message>
-        <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation>Файл буде видалено й з пристрою. Відновити його буде неможливо.</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>Відміна</translation>
     </message>
@@ -2276,6 +2288,14 @@
     <message>
         <source>确定删除%1文件？</source>
         <translation>Видалити вибрані файли (%1)?</translation>
+    </message>
+    <message>
+        <source>该文件删除后不可恢复</source>
+        <translation>Після видалення файл не можна буде відновити.</translation>
+    </message>
+    <message>
+        <source>这%1个文件删除后不可恢复</source>
+        <translation>Після видалення ці файли (%1) не можна буде відновити.</translation>
     </message>
 </context>
 <context>

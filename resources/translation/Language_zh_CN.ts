@@ -429,6 +429,10 @@
         <source>删除失败，%1</source>
         <translation>删除失败，%1</translation>
     </message>
+    <message>
+        <source>文件在确认删除前已被更改，未删除</source>
+        <translation>文件在确认删除前已被更改，未删除</translation>
+    </message>
 </context>
 <context>
     <name>QEditorChartItem</name>
@@ -802,6 +806,10 @@
         <source>文件路径不存在，请刷新列表</source>
         <translation>文件路径不存在，请刷新列表</translation>
     </message>
+    <message>
+        <source>文件已被更改，请重新选择</source>
+        <translation>文件已被更改，请重新选择</translation>
+    </message>
 </context>
 <context>
     <name>QFirmwareUpdateDialog</name>
@@ -1173,6 +1181,10 @@
     <message>
         <source>找不到图片文件</source>
         <translation>找不到图片文件</translation>
+    </message>
+    <message>
+        <source>请在列表中选择其他文件</source>
+        <translation>请在列表中选择其他文件</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +1730,10 @@
         <source>图片过大，无法使用</source>
         <translation>图片过大，无法使用</translation>
     </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>照片无法读取，请重新选择</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>
@@ -2254,10 +2270,6 @@
         <translation>确定删除该文件？</translation>
     </message>
     <message>
-        <source>将同时在设备上删除，删除后不可恢复</source>
-        <translation>将同时在设备上删除，删除后不可恢复</translation>
-    </message>
-    <message>
         <source>取消</source>
         <translation>取消</translation>
     </message>
@@ -2276,6 +2288,14 @@
     <message>
         <source>确定删除%1文件？</source>
         <translation>确定删除%1文件？</translation>
+    </message>
+    <message>
+        <source>该文件删除后不可恢复</source>
+        <translation>该文件删除后不可恢复</translation>
+    </message>
+    <message>
+        <source>这%1个文件删除后不可恢复</source>
+        <translation>这%1个文件删除后不可恢复</translation>
     </message>
 </context>
 <context>

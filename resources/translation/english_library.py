@@ -36,5 +36,7 @@ ENGLISH = {
     '文件正在离线分析，请将文件移出离线分析后再删除':
         'the file is open in offline analysis. Remove it from offline analysis first',
     '删除失败，%1': 'Delete failed: %1',
+    '文件在确认删除前已被更改，未删除': 'the file changed before the deletion was confirmed and was kept',
+    '文件已被更改，请重新选择': 'The file has changed. Please choose again.',
     '删除成功': 'Deleted',
 }

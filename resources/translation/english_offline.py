@@ -6,6 +6,7 @@ ENGLISH = {
     '暂无视频': 'No videos',
     '暂无离线文件': 'No offline files',
     '请在素材库中选择文件': 'Choose files in the media library',
+    '请在列表中选择其他文件': 'Choose another file in the list',
     '导入文件成功': 'Files imported',
     '没有新文件导入': 'No new files to import',
     '图片加载失败': 'The photo could not be loaded',

@@ -81,6 +81,7 @@ ENGLISH = {
     '是否删除“%1”？删除后可在回收站找回': 'Are you sure to delete “%1”? Once deleted, the file can be restored from the Trash.',
     '删除成功': 'Deletion Successful',
     '删除失败，%1': 'Deletion Failed: %1',
+    '照片无法读取，请重新选择': 'The photo cannot be read. Please choose again.',
     '文件正在编辑，请将文件移出报告编辑器后再删除': 'The file is being edited. Please remove it from the Report Editor before deleting.',
     '选择模板': 'Select Template',
     '新建空白': 'Blank',

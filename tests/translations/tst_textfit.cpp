@@ -1,18 +1,47 @@
-// In every language of the language menu, each fixed-width text of the main window (title and tool bars, pages) and of the
-// dialogs fits its width (font metrics against the widget's geometry), unless the text is elided on purpose, and each
-// wrapped text gets the height of its lines.
+// In every language of the language menu, each text of every form of the program (the main window with its title and
+// tool bars and pages, every dialog, popup, row and tile, filled as the program fills it) fits the room it is shown
+// in (font metrics against the widget's width and what its parents leave of it), unless the text is elided on
+// purpose, and each wrapped text gets the height of its lines. Every form of the sources is checked: a form that no
+// entry of the table shows fails the check.
 #include "AppSettings.h"
 #include "AppWidget.h"
+#include "ElidedLabel.h"
+#include "ImageDisplayTypeByER.h"
+#include "IrPhotoChoice.h"
+#include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
+#include "Q3DAnalysisDialog.h"
+#include "QAppAboutDialog.h"
+#include "QDocumentImportTip.h"
+#include "QDocumentItemWidget.h"
+#include "QEditorChartItemWidget.h"
+#include "QEditorComboDialog.h"
+#include "QEditorSaveDialog.h"
+#include "QEditorTableItemWidget.h"
+#include "QExportFileItemWidget.h"
+#include "QExportReportMenuDialog.h"
+#include "QFileItemWidget.h"
+#include "QFileSortDialog.h"
+#include "QFilelistDialog.h"
 #include "QFirmwareUpdateDialog.h"
+#include "QFullScreenShow.h"
+#include "QFusionDistanceDialog.h"
+#include "QImageDisplayWidget.h"
 #include "QMeasureMenuDialog.h"
 #include "QMeasureParamDialog.h"
 #include "QMeasureParamEditDialog.h"
 #include "QOnlineAnalysisWidget.h"
 #include "QEditorPhotoItemWidget.h"
+#include "QPhotoFileItemByER.h"
+#include "QPhotoModeDialog.h"
 #include "QReportEditorDialog.h"
+#include "QSelectIrPhotoDialog.h"
 #include "QSettingDialog.h"
+#include "QSettingGeneralDialog.h"
+#include "QTemplateSelectDialog.h"
 #include "QTipMessageBoxByER.h"
+#include "QUpgradeProgressBar.h"
+#include "QUpgradeTip.h"
 #include "QVideoViewWidget.h"
 #include "StartUp.h"
 #include "TestAppDir.h"
@@ -22,7 +51,11 @@
 #include "WrapAnywhereLabel.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QDateTime>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,17 +87,136 @@ QWidget* PhotoElement(QEditorPhotoItemWidget::PhotoItemType eType)
     return pBody;
 }
 
+// A photo's name as the program writes it.
+const char* const kPhotoName = "20261217070703.png";
+
+template <class Popup>
+QWidget* Filled(Popup* pPopup, const std::function<void(Popup&)>& fill)
+{
+    fill(*pPopup);
+    return pPopup;
+}
+
+// Every form of the sources, made and filled as the program shows it; a form shown inside another (the pages in the
+// main window, the rows in their popups) is checked there.
 const Form kForms[] = {
     {"AppWidget", [](QWidget*) -> QWidget* { return new AppWidget; }},
     {"QFirmwareUpdateDialog", [](QWidget* pHost) -> QWidget* { return new QFirmwareUpdateDialog(pHost); }},
     {"QMeasureMenuDialog", [](QWidget* pHost) -> QWidget* { return new QMeasureMenuDialog(pHost); }},
-    {"QMeasureParamDialog", [](QWidget* pHost) -> QWidget* { return new QMeasureParamDialog(pHost); }},
+    {"QMeasureParamDialog", [](QWidget* pHost) -> QWidget* {
+         return Filled<QMeasureParamDialog>(new QMeasureParamDialog(pHost),
+                                            [](QMeasureParamDialog& dialog) { dialog.InitParamList(0); });
+     }},
     {"QMeasureParamEditDialog", [](QWidget* pHost) -> QWidget* { return new QMeasureParamEditDialog(pHost); }},
     {"QReportEditorDialog", [](QWidget* pHost) -> QWidget* { return new QReportEditorDialog(pHost); }},
     {"QTipMessageBoxByER", [](QWidget* pHost) -> QWidget* { return new QTipMessageBoxByER(pHost); }},
     {"QEditorPhotoItemWidget", [](QWidget*) -> QWidget* { return PhotoElement(QEditorPhotoItemWidget::IrImagePhoto); }},
     {"TipMessageBox", [](QWidget* pHost) -> QWidget* { return new TipMessageBox(pHost); }},
+    {"QSettingDialog", [](QWidget* pHost) -> QWidget* {
+         return Filled<QSettingDialog>(new QSettingDialog(pHost), [](QSettingDialog& menu) {
+             menu.initSettingMenu(g_nLanguageId, 0, true, true);
+         });
+     }},
+    {"QSettingGeneralDialog languages", [](QWidget* pHost) -> QWidget* {
+         return Filled<QSettingGeneralDialog>(
+             new QSettingGeneralDialog(pHost, QSettingGeneralDialog::LanguageKind),
+             [](QSettingGeneralDialog& chooser) { chooser.initLanguageList(g_nLanguageId); });
+     }},
+    {"QSettingGeneralDialog units", [](QWidget* pHost) -> QWidget* {
+         return Filled<QSettingGeneralDialog>(
+             new QSettingGeneralDialog(pHost, QSettingGeneralDialog::TemperatureUnitKind),
+             [](QSettingGeneralDialog& chooser) { chooser.initTemperatureUnitList(0); });
+     }},
+    {"QAppAboutDialog", [](QWidget* pHost) -> QWidget* { return new QAppAboutDialog(pHost); }},
+    {"QUpgradeProgressBar", [](QWidget* pHost) -> QWidget* { return new QUpgradeProgressBar(pHost); }},
+    {"QUpgradeTip", [](QWidget* pHost) -> QWidget* {
+         return Filled<QUpgradeTip>(new QUpgradeTip(pHost), [](QUpgradeTip& tip) { tip.SetUpgradeResult(false, ""); });
+     }},
+    {"QFileSortDialog", [](QWidget* pHost) -> QWidget* {
+         return Filled<QFileSortDialog>(new QFileSortDialog(pHost),
+                                        [](QFileSortDialog& popup) { popup.InitSortInfo(3, 1); });
+     }},
+    {"QDocumentImportTip", [](QWidget* pHost) -> QWidget* {
+         return Filled<QDocumentImportTip>(new QDocumentImportTip(pHost),
+                                           [](QDocumentImportTip& tip) { tip.ShowImportTip(); });
+     }},
+    {"QDocumentItemWidget", [](QWidget* pHost) -> QWidget* {
+         return Filled<QDocumentItemWidget>(new QDocumentItemWidget(pHost), [](QDocumentItemWidget& cell) {
+             cell.SetFileName(kPhotoName, true);
+         });
+     }},
+    {"QPhotoFileItemByER", [](QWidget* pHost) -> QWidget* {
+         return Filled<QPhotoFileItemByER>(new QPhotoFileItemByER(pHost), [](QPhotoFileItemByER& tile) {
+             tile.SetFileName(kPhotoName, true);
+         });
+     }},
+    {"QFileItemWidget", [](QWidget* pHost) -> QWidget* {
+         return Filled<QFileItemWidget>(new QFileItemWidget(pHost), [](QFileItemWidget& tile) {
+             tile.SetFileItem(0, kPhotoName, QString(), false);
+         });
+     }},
+    {"QFilelistDialog", [](QWidget* pHost) -> QWidget* { return new QFilelistDialog(pHost); }},
+    {"QPhotoModeDialog", [](QWidget* pHost) -> QWidget* {
+         return Filled<QPhotoModeDialog>(new QPhotoModeDialog(pHost),
+                                         [](QPhotoModeDialog& popup) { popup.ResetPhotoModeList(0); });
+     }},
+    {"QFusionDistanceDialog", [](QWidget* pHost) -> QWidget* { return new QFusionDistanceDialog(pHost); }},
+    {"QFullScreenShow", [](QWidget* pHost) -> QWidget* {
+         return Filled<QFullScreenShow>(new QFullScreenShow(pHost),
+                                        [](QFullScreenShow& view) { view.SetTitle(kPhotoName); });
+     }},
+    {"QVideoViewWidget", [](QWidget*) -> QWidget* { return new QVideoViewWidget(0, true, true); }},
+    {"Q3DAnalysisDialog", [](QWidget* pHost) -> QWidget* { return new Q3DAnalysisDialog(pHost); }},
+    {"MaskLayerDialog", [](QWidget* pHost) -> QWidget* { return new MaskLayerDialog(pHost); }},
+    {"ToastTip", [](QWidget* pHost) -> QWidget* {
+         return Filled<ToastTip>(new ToastTip(pHost), [](ToastTip& toast) {
+             toast.setTipMessage(QCoreApplication::translate("QDocumentWidget", "删除成功"), ToastTip::SuccessTip);
+         });
+     }},
+    {"QEditorSaveDialog", [](QWidget* pHost) -> QWidget* {
+         return Filled<QEditorSaveDialog>(new QEditorSaveDialog(pHost),
+                                          [](QEditorSaveDialog& popup) { popup.InitSaveItems(); });
+     }},
+    {"QEditorComboDialog areas", [](QWidget* pHost) -> QWidget* {
+         return Filled<QEditorComboDialog>(new QEditorComboDialog(pHost, QEditorComboDialog::IrAreaMode),
+                                           [](QEditorComboDialog& popup) { popup.SetIrAreaList({"R1", "L1"}); });
+     }},
+    {"QEditorComboDialog sizes", [](QWidget* pHost) -> QWidget* {
+         return new QEditorComboDialog(pHost, QEditorComboDialog::FontSizeMode);
+     }},
+    {"QExportReportMenuDialog files", [](QWidget* pHost) -> QWidget* {
+         return new QExportReportMenuDialog(pHost, QExportReportMenuDialog::FileMenu);
+     }},
+    {"QExportReportMenuDialog pages", [](QWidget* pHost) -> QWidget* {
+         return new QExportReportMenuDialog(pHost, QExportReportMenuDialog::PageMenu);
+     }},
+    {"QExportFileItemWidget", [](QWidget* pHost) -> QWidget* {
+         return Filled<QExportFileItemWidget>(new QExportFileItemWidget(pHost), [](QExportFileItemWidget& tile) {
+             tile.SetFileInfo("Report 2026-12-17", QDateTime::currentDateTime(), true);
+         });
+     }},
+    {"QSelectIrPhotoDialog", [](QWidget* pHost) -> QWidget* {
+         return Filled<QSelectIrPhotoDialog>(new QSelectIrPhotoDialog(pHost), [](QSelectIrPhotoDialog& chooser) {
+             chooser.SetPhotoList({{1, IrPhotoChoice{kPhotoName, QImage()}}});
+         });
+     }},
+    {"QTemplateSelectDialog", [](QWidget* pHost) -> QWidget* { return new QTemplateSelectDialog(pHost); }},
+    {"QImageDisplayWidget", [](QWidget* pHost) -> QWidget* {
+         return Filled<QImageDisplayWidget>(new QImageDisplayWidget(pHost), [](QImageDisplayWidget& slot) {
+             slot.SetImageType(IrImageDisplay);
+         });
+     }},
+    {"QEditorChartItemWidget bars", [](QWidget* pHost) -> QWidget* {
+         return new QEditorChartItemWidget(pHost, BarChartKind, 250, 168);
+     }},
+    {"QEditorChartItemWidget lines", [](QWidget* pHost) -> QWidget* {
+         return new QEditorChartItemWidget(pHost, LineChartKind, 250, 168);
+     }},
+    {"QEditorTableItemWidget", [](QWidget* pHost) -> QWidget* { return new QEditorTableItemWidget(250, 168, pHost); }},
 };
+
+// The forms of the sources (the .ui files' names, which are their classes' names).
+QStringList SourceForms() { return QString(CORVALE_FORMS).split(QLatin1Char(','), Qt::SkipEmptyParts); }
 
 // The notices the live page lays over its picture (context "QOnlineAnalysisWidget"), with a likely value for a
 // number they name.
@@ -113,15 +265,54 @@ int TextWidth(const QWidget* pWidget, QString sText)
     return nWidest;
 }
 
-// "where: 'text' needs N px, has M px" for every visible fixed-width label or button of the tree whose text
-// does not fit.
+// Whether the widget is placed by its geometry in its parent, not by a layout: its width is the form's, not one a
+// layout gave it for a window size.
+bool IsPlacedByGeometry(const QWidget* pWidget)
+{
+    return !pWidget->isWindow() && pWidget->parentWidget() && !pWidget->parentWidget()->layout();
+}
+
+// How much of the widget's width a parent placed by its geometry leaves to be seen: a text wider than that is cut,
+// whatever width the widget itself has.
+int ShownWidth(const QWidget* pWidget)
+{
+    const QWidget* pParent = pWidget->parentWidget();
+    if (!pParent || pWidget->isWindow() || !IsPlacedByGeometry(pParent))
+        return pWidget->width();
+    return qMax(0, qMin(pWidget->x() + pWidget->width(), pParent->width()) - qMax(pWidget->x(), 0));
+}
+
+// A text of fixed room: its widget's width is fixed, or the widget lies in a container placed by its geometry (a
+// row's name in a layout of a part of the row placed so), which its text cannot widen.
+bool HasFixedRoom(const QWidget* pWidget)
+{
+    const QWidget* pParent = pWidget->parentWidget();
+    return HasFixedWidth(pWidget) || (pParent && IsPlacedByGeometry(pParent));
+}
+
+// The forms a check has seen, as its tree showed them: by class, and by the object name a form's setup gives its
+// widget (the form's name).
+QSet<QString> g_seenForms;
+
+void Seen(const QWidget* pWidget)
+{
+    g_seenForms.insert(QLatin1String(pWidget->metaObject()->className()));
+    g_seenForms.insert(pWidget->objectName());
+}
+
+// "where: 'text' needs N px, has M px" for every label or button of fixed room (HasFixedRoom) whose text does not
+// fit what its parent shows of it: visible ones, and hidden ones whose width is fixed by their limits (they show with
+// that width later).
 void CollectMisfits(QWidget* pRoot, const QString& sForm, QStringList& misfits)
 {
+    Seen(pRoot);
     for (QWidget* pWidget : pRoot->findChildren<QWidget*>()) {
-        if (!HasFixedWidth(pWidget))
+        const bool bVisible = pWidget->isVisibleTo(pRoot);
+        if (bVisible)
+            Seen(pWidget);
+        if (!HasFixedRoom(pWidget))
             continue;
-        // Hidden widgets count when their width is fixed by their limits: they show with that width later.
-        if (!pWidget->isVisibleTo(pRoot)) {
+        if (!bVisible) {
             if (pWidget->minimumWidth() != pWidget->maximumWidth() || pWidget->minimumWidth() == 0)
                 continue;
             pWidget->ensurePolished();
@@ -143,13 +334,21 @@ void CollectMisfits(QWidget* pRoot, const QString& sForm, QStringList& misfits)
                 }
                 continue;
             }
-            sText = pLabel->text();
+            // A label that elides itself shows what it draws.
+            const auto* pElided = qobject_cast<ElidedLabel*>(pLabel);
+            sText = pElided ? pElided->ShownText() : pLabel->text();
             nNeed = TextWidth(pLabel, sText);
+            const QMargins margins = pLabel->contentsMargins();
             nHave = pLabel->contentsRect().width() - 2 * pLabel->margin() - qMax(0, pLabel->indent());
+            if (bVisible)
+                nHave = qMin(nHave, ShownWidth(pLabel) - margins.left() - margins.right());
         } else if (auto* pButton = qobject_cast<QAbstractButton*>(pWidget)) {
             sText = pButton->text();
             nNeed = TextWidth(pButton, sText);
-            nHave = pButton->width() - (pButton->icon().isNull() ? 0 : pButton->iconSize().width());
+            const int nIcon = pButton->icon().isNull() ? 0 : pButton->iconSize().width();
+            nHave = pButton->width() - nIcon;
+            if (bVisible)
+                nHave = qMin(nHave, ShownWidth(pButton) - nIcon);
         }
         if (nNeed > 0 && nNeed > nHave) {
             misfits << QStringLiteral("%1 %2: '%3' needs %4 px, has %5 px")
@@ -224,6 +423,7 @@ private slots:
     void initTestCase();
     void textsFit_data();
     void textsFit();
+    void everyFormIsChecked();
     void noticesShownWhole_data();
     void noticesShownWhole();
     void liveNoticesFitThePicture_data();
@@ -232,6 +432,8 @@ private slots:
     void cleanup();
 
 private:
+    // Makes, fills and shows the form of the table and collects its misfits; false when it did not show.
+    bool CheckForm(int nForm, QStringList& misfits);
     // The language of the id and key shown, as the start loads it.
     bool UseLanguage(int nLanguageId, const QString& sLanguageKey);
 
@@ -267,17 +469,44 @@ void TestTextFit::textsFit()
     QFETCH(int, form);
     QVERIFY(UseLanguage(languageId, languageKey));
 
+    QStringList misfits;
+    QVERIFY(CheckForm(form, misfits));
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+}
+
+bool TestTextFit::CheckForm(int nForm, QStringList& misfits)
+{
     QWidget host;
     host.resize(1920, 1080);
     host.show();
-    std::unique_ptr<QWidget> pForm(kForms[form].make(&host));
+    std::unique_ptr<QWidget> pForm(kForms[nForm].make(&host));
     pForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(pForm.get()));
+    // A window never mapped (the mask, which the windows it covers paint) has nothing to wait for.
+    if (!pForm->testAttribute(Qt::WA_DontShowOnScreen) && !QTest::qWaitForWindowExposed(pForm.get()))
+        return false;
+    // The rows of lists laid out now, with the widgets they show.
+    for (QAbstractItemView* pView : pForm->findChildren<QAbstractItemView*>())
+        pView->doItemsLayout();
     QCoreApplication::processEvents();
+    CollectMisfitsOnEveryPage(pForm.get(), kForms[nForm].sName, misfits);
+    return true;
+}
 
-    QStringList misfits;
-    CollectMisfitsOnEveryPage(pForm.get(), kForms[form].sName, misfits);
-    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+// Every form of the sources is among those the check of texts shows.
+void TestTextFit::everyFormIsChecked()
+{
+    g_seenForms.clear();
+    for (int nForm = 0; nForm < int(std::size(kForms)); ++nForm) {
+        QStringList misfits;
+        QVERIFY2(CheckForm(nForm, misfits), kForms[nForm].sName);
+    }
+    QStringList unchecked;
+    for (const QString& sForm : SourceForms()) {
+        if (!g_seenForms.contains(sForm))
+            unchecked << sForm;
+    }
+    QVERIFY(!SourceForms().isEmpty());
+    QVERIFY2(unchecked.isEmpty(), qPrintable("forms no entry shows: " + unchecked.join(QLatin1String(", "))));
 }
 
 void TestTextFit::noticesShownWhole_data()

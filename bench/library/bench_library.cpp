@@ -3,10 +3,13 @@
 //
 // Listing 10,000 thermal photos on the page: the time from the folder click to the first cell, to the first screen
 // of cells with their thumbnails and to the end of the listing, and the longest time the GUI thread did not get
-// back to its event loop meanwhile. Beside it the plain way a Qt program would list the folder: the listing and
-// every grid row made in the GUI thread at once, with the first screen's thumbnails decoded there too. The photos
-// are hard links to one photo of the live page's size, so that a folder is large in names and small on disk. The
-// goal: the GUI thread is never held longer than 50 ms while the listing fills.
+// back to its event loop meanwhile, sorted by name and sorted by time of change (the sort the user chose is stored).
+// Beside it the plain way a Qt program would list the folder: the listing and every grid row made in the GUI thread
+// at once, with the first screen's thumbnails decoded there too. The photos are hard links to one photo of the live
+// page's size, so that a folder is large in names and small on disk; they share one time of change, so sorted by
+// time they come in the order of their names, but each comparison of the sort is one by time all the same. The
+// goals: the GUI thread is never held longer than 50 ms while the listing fills, and the first screen sorted by time
+// shows as soon as sorted by name (at most a quarter later).
 //
 // Then scrolling, for the page and for the picker, each in a process of its own (a fresh heap, nothing freed by
 // earlier runs to reuse): the folder opened and listed, then scrolled a page at a time from the first screen to the
@@ -282,7 +285,8 @@ void Report(benchmark::State& state, const ListingTimes& times)
 }
 
 // Every iteration of every repetition.
-std::vector<ListingTimes> g_ours;
+std::vector<ListingTimes> g_oursByName;
+std::vector<ListingTimes> g_oursByTime;
 std::vector<ListingTimes> g_plain;
 
 // Each figure's median over the iterations, as the closing table shows it.
@@ -332,9 +336,12 @@ struct ShownPage {
 
 PhotoFolder* g_pFolder = nullptr;
 
-void ListingOurs(benchmark::State& state)
+// The listing sorted by a PublicDefsData::FileSortType (ascending), as the page reads it from the settings.
+void ListingOurs(benchmark::State& state, int nSortType)
 {
-    std::vector<ListingTimes>& runs = g_ours;
+    std::vector<ListingTimes>& runs = nSortType == PublicDefsData::SortByTime ? g_oursByTime : g_oursByName;
+    g_nFileSortType = nSortType;
+    g_nFileSortOrder = PublicDefsData::SortAscending;
     for (auto _ : state) {
         ShownPage shown;
         StallWatch watch(kGoalTurnMs);
@@ -391,20 +398,28 @@ void ListingPlain(benchmark::State& state)
     Report(state, Median(runs));
 }
 
-void PrintListing(const ListingTimes& ours, const ListingTimes& plain)
+// The first screen sorted by time may come this many times as late as sorted by name.
+constexpr double kGoalTimeSortRatio = 1.25;
+
+void PrintListing(const ListingTimes& byName, const ListingTimes& byTime, const ListingTimes& plain)
 {
     std::printf("\nlisting 10,000 photos on the page (medians of all iterations)\n");
-    std::printf("                             ours      plain   plain/ours\n");
-    const auto row = [](const char* pName, double dOurs, double dPlain) {
-        std::printf("%-22s %9.1f ms %7.1f ms %8.2f\n", pName, dOurs, dPlain, dOurs > 0 ? dPlain / dOurs : 0.0);
+    std::printf("                        ours by name  ours by time      plain   plain/ours by name\n");
+    const auto row = [](const char* pName, double dByName, double dByTime, double dPlain) {
+        std::printf("%-22s %9.1f ms %10.1f ms %7.1f ms %8.2f\n", pName, dByName, dByTime, dPlain,
+                    dByName > 0 ? dPlain / dByName : 0.0);
     };
-    row("first cell", ours.dFirstCellMs, plain.dFirstCellMs);
-    row("first screen", ours.dFirstScreenMs, plain.dFirstScreenMs);
-    row("whole listing", ours.dListedMs, plain.dListedMs);
-    row("longest stall", ours.dLongestStallMs, plain.dLongestStallMs);
-    row("  its GUI-thread CPU", ours.dLongestStallCpuMs, plain.dLongestStallCpuMs);
-    std::printf("longest stall of ours: %.1f ms (goal: at most %.0f ms) %s\n", ours.dLongestStallMs, kGoalTurnMs,
-                ours.dLongestStallMs <= kGoalTurnMs ? "met" : "NOT MET");
+    row("first cell", byName.dFirstCellMs, byTime.dFirstCellMs, plain.dFirstCellMs);
+    row("first screen", byName.dFirstScreenMs, byTime.dFirstScreenMs, plain.dFirstScreenMs);
+    row("whole listing", byName.dListedMs, byTime.dListedMs, plain.dListedMs);
+    row("longest stall", byName.dLongestStallMs, byTime.dLongestStallMs, plain.dLongestStallMs);
+    row("  its GUI-thread CPU", byName.dLongestStallCpuMs, byTime.dLongestStallCpuMs, plain.dLongestStallCpuMs);
+    const double dLongest = std::max(byName.dLongestStallMs, byTime.dLongestStallMs);
+    std::printf("longest stall of ours: %.1f ms (goal: at most %.0f ms) %s\n", dLongest, kGoalTurnMs,
+                dLongest <= kGoalTurnMs ? "met" : "NOT MET");
+    const double dRatio = byName.dFirstScreenMs > 0 ? byTime.dFirstScreenMs / byName.dFirstScreenMs : 0.0;
+    std::printf("first screen sorted by time / by name: %.2f (goal: at most %.2f) %s\n", dRatio, kGoalTimeSortRatio,
+                dRatio <= kGoalTimeSortRatio ? "met" : "NOT MET");
 }
 
 // ---- Scrolling, in a process of its own ----------------------------------------------------------------------
@@ -950,10 +965,15 @@ int main(int argc, char** argv)
     PhotoFolder folder(kPhotoCount);
     g_pFolder = &folder;
     // The listing scans on worker threads: real time, for both sides alike.
-    benchmark::RegisterBenchmark("listing_10000_photos/ours", ListingOurs)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3)
-        ->UseRealTime();
+    for (const auto& [pName, nSortType] : {std::pair{"listing_10000_photos/ours_by_name", 0},
+                                           std::pair{"listing_10000_photos/ours_by_time", 3}}) {
+        benchmark::RegisterBenchmark(pName, [nSortType = nSortType](benchmark::State& state) {
+            ListingOurs(state, nSortType);
+        })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3)
+            ->UseRealTime();
+    }
     benchmark::RegisterBenchmark("listing_10000_photos/plain", ListingPlain)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3)
@@ -977,9 +997,8 @@ int main(int argc, char** argv)
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    const ListingTimes ours = Median(g_ours), plain = Median(g_plain);
-    if (!g_ours.empty() || !g_plain.empty())
-        PrintListing(ours, plain);
+    if (!g_oursByName.empty() || !g_oursByTime.empty() || !g_plain.empty())
+        PrintListing(Median(g_oursByName), Median(g_oursByTime), Median(g_plain));
     if (!g_runs.empty())
         PrintScrolling();
     // Written out now: a sanitizer's leak check at exit would end the process with the tables still buffered.

@@ -572,6 +572,14 @@
         <source>封面图片过大，未显示</source>
         <translation>Das Titelbild ist zu groß zum Anzeigen</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>Titelbild wird geladen…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>Das Titelbild kann nicht gelesen werden und wird nicht angezeigt</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -945,6 +953,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>删除</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>Bild wird geladen…</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +1729,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>图片过大，无法使用</source>
         <translation>Das Bild ist zu groß, um es zu verwenden</translation>
+    </message>
+    <message>
+        <source>图片无法读取，无法使用</source>
+        <translation>Das Bild kann nicht gelesen werden und wird nicht verwendet</translation>
     </message>
 </context>
 <context>

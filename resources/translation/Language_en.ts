@@ -572,6 +572,14 @@
         <source>封面图片过大，未显示</source>
         <translation>The cover picture is too large to show</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>Loading cover…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>The cover picture cannot be read and is not shown</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -945,6 +953,10 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>删除</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>Loading picture…</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +1729,10 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>图片过大，无法使用</source>
         <translation>The picture is too large to use</translation>
+    </message>
+    <message>
+        <source>图片无法读取，无法使用</source>
+        <translation>The picture cannot be read and is not used</translation>
     </message>
 </context>
 <context>

@@ -572,6 +572,14 @@
         <source>封面图片过大，未显示</source>
         <translation>L’image de couverture est trop grande pour être affichée</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>Chargement de la couverture…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>L’image de couverture est illisible et n’est pas affichée</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -945,6 +953,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>删除</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>Chargement de l’image…</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +1729,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>图片过大，无法使用</source>
         <translation>L’image est trop grande pour être utilisée</translation>
+    </message>
+    <message>
+        <source>图片无法读取，无法使用</source>
+        <translation>L’image est illisible et n’est pas utilisée</translation>
     </message>
 </context>
 <context>

@@ -572,6 +572,14 @@
         <source>封面图片过大，未显示</source>
         <translation>表紙画像が大きすぎるため表示できません</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>表紙を読み込み中…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>表紙画像を読み込めないため表示できません</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -945,6 +953,10 @@
     <message>
         <source>删除</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>画像を読み込み中…</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +1729,10 @@
     <message>
         <source>图片过大，无法使用</source>
         <translation>画像が大きすぎるため使用できません</translation>
+    </message>
+    <message>
+        <source>图片无法读取，无法使用</source>
+        <translation>画像を読み込めないため使用できません</translation>
     </message>
 </context>
 <context>

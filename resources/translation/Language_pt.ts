@@ -572,6 +572,14 @@
         <source>封面图片过大，未显示</source>
         <translation>A imagem de capa é grande demais para ser exibida</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>Carregando capa…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>A imagem de capa não pode ser lida e não é exibida</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -945,6 +953,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>删除</source>
         <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>Carregando imagem…</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +1729,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>图片过大，无法使用</source>
         <translation>A imagem é grande demais para ser usada</translation>
+    </message>
+    <message>
+        <source>图片无法读取，无法使用</source>
+        <translation>A imagem não pode ser lida e não é usada</translation>
     </message>
 </context>
 <context>

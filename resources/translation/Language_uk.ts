@@ -572,6 +572,14 @@
         <source>封面图片过大，未显示</source>
         <translation>Зображення обкладинки завелике для показу</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>Завантаження обкладинки…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>Зображення обкладинки не вдається прочитати, його не показано</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -945,6 +953,10 @@
     <message>
         <source>删除</source>
         <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>Завантаження зображення…</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +1729,10 @@
     <message>
         <source>图片过大，无法使用</source>
         <translation>Зображення завелике для використання</translation>
+    </message>
+    <message>
+        <source>图片无法读取，无法使用</source>
+        <translation>Зображення не вдається прочитати, його не використано</translation>
     </message>
 </context>
 <context>

@@ -572,6 +572,14 @@
         <source>封面图片过大，未显示</source>
         <translation>封面图片过大，未显示</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>封面加载中…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>封面图片无法读取，未显示</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -945,6 +953,10 @@
     <message>
         <source>删除</source>
         <translation>删除</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>图片加载中…</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +1729,10 @@
     <message>
         <source>图片过大，无法使用</source>
         <translation>图片过大，无法使用</translation>
+    </message>
+    <message>
+        <source>图片无法读取，无法使用</source>
+        <translation>图片无法读取，无法使用</translation>
     </message>
 </context>
 <context>

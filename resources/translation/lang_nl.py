@@ -397,5 +397,9 @@ TEXTS = {
     '此相机正在等待上一台相机关闭': 'Deze camera wacht tot de vorige camera is gesloten',
     '此相机正在等待正在使用的相机重新启动': 'Deze camera wacht tot de gebruikte camera opnieuw is opgestart',
     '封面图片过大，未显示': 'De omslagafbeelding is te groot om te tonen',
+    '封面加载中…': 'Omslag laden…',
+    '封面图片无法读取，未显示': 'De omslagafbeelding kan niet worden gelezen en wordt niet getoond',
+    '图片加载中…': 'Afbeelding laden…',
+    '图片无法读取，无法使用': 'De afbeelding kan niet worden gelezen en wordt niet gebruikt',
     '图片过大，无法使用': 'De afbeelding is te groot om te gebruiken',
 }

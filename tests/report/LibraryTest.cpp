@@ -535,7 +535,7 @@ void LibraryTest::oversizedCoverIsToldOnItsTile()
     QVERIFY(FileWriter::WriteWhole(ReportFiles::CoverPath(sPath), bomb) == FileWriter::Result::Written);
     // The loader refuses it from its header, without a pixel decoded.
     QImage picture;
-    QCOMPARE(PlainFilePicture::Read(ReportFiles::CoverPath(sPath), picture), PlainFileReader::Refusal::TooLarge);
+    QVERIFY(PlainFilePicture::Read(ReportFiles::CoverPath(sPath), picture).IsTooLarge());
     QVERIFY(picture.isNull());
 
     const DebugCapture capture;

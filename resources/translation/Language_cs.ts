@@ -1734,6 +1734,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>图片无法读取，无法使用</source>
         <translation>Obrázek nelze přečíst a nepoužije se</translation>
     </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Soubor je příliš velký na otevření</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

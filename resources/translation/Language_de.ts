@@ -1734,6 +1734,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>图片无法读取，无法使用</source>
         <translation>Das Bild kann nicht gelesen werden und wird nicht verwendet</translation>
     </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Die Datei ist zu groß zum Öffnen</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

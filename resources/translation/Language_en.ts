@@ -1734,6 +1734,10 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>图片无法读取，无法使用</source>
         <translation>The picture cannot be read and is not used</translation>
     </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>The file is too large to open</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1734,6 +1734,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>图片无法读取，无法使用</source>
         <translation>La imagen no se puede leer y no se usa</translation>
     </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>El archivo es demasiado grande para abrirlo</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1734,6 +1734,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>图片无法读取，无法使用</source>
         <translation>L’image est illisible et n’est pas utilisée</translation>
     </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Le fichier est trop volumineux pour être ouvert</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1734,6 +1734,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>图片无法读取，无法使用</source>
         <translation>L’immagine non può essere letta e non viene usata</translation>
     </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Il file è troppo grande per essere aperto</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

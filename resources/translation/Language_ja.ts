@@ -1734,6 +1734,10 @@
         <source>图片无法读取，无法使用</source>
         <translation>画像を読み込めないため使用できません</translation>
     </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>ファイルが大きすぎるため開けません</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

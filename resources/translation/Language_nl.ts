@@ -1734,6 +1734,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>图片无法读取，无法使用</source>
         <translation>De afbeelding kan niet worden gelezen en wordt niet gebruikt</translation>
     </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Het bestand is te groot om te openen</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1734,6 +1734,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>图片无法读取，无法使用</source>
         <translation>Nie można odczytać obrazu, nie zostanie użyty</translation>
     </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Plik jest zbyt duży, aby go otworzyć</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

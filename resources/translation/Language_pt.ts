@@ -1734,6 +1734,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>图片无法读取，无法使用</source>
         <translation>A imagem não pode ser lida e não é usada</translation>
     </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>O arquivo é grande demais para ser aberto</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1734,6 +1734,10 @@
         <source>图片无法读取，无法使用</source>
         <translation>Изображение не удаётся прочитать, оно не используется</translation>
     </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Файл слишком велик, его нельзя открыть</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

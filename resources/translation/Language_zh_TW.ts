@@ -1734,6 +1734,10 @@
         <source>图片无法读取，无法使用</source>
         <translation>圖片無法讀取，無法使用</translation>
     </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>檔案過大，無法開啟</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

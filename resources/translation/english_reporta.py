@@ -6,6 +6,7 @@ ENGLISH = {
     '双击编辑副标题': 'Double-click to Edit H2',
     '双击编辑正文': 'Double-click to Edit Body',
     '文件中的图片过大，无法打开': 'The pictures in this file are too large to open.',
+    '文件过大，无法打开': 'The file is too large to open',
     '未找到文件管理器，无法打开文件夹': 'No file manager was found to open the folder.',
     '源自: ': 'From: ',
     '提示': 'Note',

@@ -167,6 +167,7 @@ TEXTS = {
     '提示': 'Upozornění',
     '放大': 'Přiblížit',
     '文件中的图片过大，无法打开': 'Obrázky v tomto souboru jsou příliš velké na otevření.',
+    '文件过大，无法打开': 'Soubor je příliš velký na otevření',
     '文件位置': 'Umístění souboru',
     '文件名无效': 'Neplatný název souboru',
     '文件名称': 'Název souboru',

@@ -167,6 +167,7 @@ TEXTS = {
     '提示': 'Hinweis',
     '放大': 'Vergrößern',
     '文件中的图片过大，无法打开': 'Die Bilder in dieser Datei sind zu groß zum Öffnen.',
+    '文件过大，无法打开': 'Die Datei ist zu groß zum Öffnen',
     '文件位置': 'Speicherort',
     '文件名无效': 'Ungültiger Dateiname',
     '文件名称': 'Dateiname',

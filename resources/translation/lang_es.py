@@ -167,6 +167,7 @@ TEXTS = {
     '提示': 'Aviso',
     '放大': 'Acercar',
     '文件中的图片过大，无法打开': 'Las imágenes de este archivo son demasiado grandes para abrirlo.',
+    '文件过大，无法打开': 'El archivo es demasiado grande para abrirlo',
     '文件位置': 'Ubicación',
     '文件名无效': 'Nombre de archivo no válido',
     '文件名称': 'Nombre de archivo',

@@ -167,6 +167,7 @@ TEXTS = {
     '提示': 'Remarque',
     '放大': 'Zoom avant',
     '文件中的图片过大，无法打开': 'Les images de ce fichier sont trop volumineuses pour l’ouvrir.',
+    '文件过大，无法打开': 'Le fichier est trop volumineux pour être ouvert',
     '文件位置': 'Emplacement',
     '文件名无效': 'Nom de fichier non valide',
     '文件名称': 'Nom du fichier',

@@ -167,6 +167,7 @@ TEXTS = {
     '提示': 'Avviso',
     '放大': 'Zoom avanti',
     '文件中的图片过大，无法打开': 'Le immagini di questo file sono troppo grandi per aprirlo.',
+    '文件过大，无法打开': 'Il file è troppo grande per essere aperto',
     '文件位置': 'Percorso',
     '文件名无效': 'Nome file non valido',
     '文件名称': 'Nome file',

@@ -167,6 +167,7 @@ TEXTS = {
     '提示': 'Melding',
     '放大': 'Inzoomen',
     '文件中的图片过大，无法打开': 'De afbeeldingen in dit bestand zijn te groot om het te openen.',
+    '文件过大，无法打开': 'Het bestand is te groot om te openen',
     '文件位置': 'Bestandslocatie',
     '文件名无效': 'Ongeldige bestandsnaam',
     '文件名称': 'Bestandsnaam',

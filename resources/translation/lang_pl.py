@@ -167,6 +167,7 @@ TEXTS = {
     '提示': 'Informacja',
     '放大': 'Powiększ',
     '文件中的图片过大，无法打开': 'Obrazy w tym pliku są zbyt duże, aby go otworzyć.',
+    '文件过大，无法打开': 'Plik jest zbyt duży, aby go otworzyć',
     '文件位置': 'Lokalizacja pliku',
     '文件名无效': 'Nieprawidłowa nazwa pliku',
     '文件名称': 'Nazwa pliku',

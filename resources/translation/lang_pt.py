@@ -167,6 +167,7 @@ TEXTS = {
     '提示': 'Aviso',
     '放大': 'Ampliar',
     '文件中的图片过大，无法打开': 'As imagens deste arquivo são grandes demais para abri-lo.',
+    '文件过大，无法打开': 'O arquivo é grande demais para ser aberto',
     '文件位置': 'Local do arquivo',
     '文件名无效': 'Nome de arquivo inválido',
     '文件名称': 'Nome do arquivo',

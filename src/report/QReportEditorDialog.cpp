@@ -18,6 +18,7 @@
 #include "QSelectIrPhotoDialog.h"
 #include "PhotoPathName.h"
 #include "PlainFileReader.h"
+#include "ReportFileSize.h"
 #include "ReportPictureChoice.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
@@ -219,6 +220,7 @@ void QReportEditorDialog::InitDocument(ReportFileType eType, int nIndex, QString
             m_sFilePath.clear();
             BuildBlankDocument();
             ShowNotice(m_eLoadError == ReportFileCodec::ReadError::PicturesTooLarge ? tr("文件中的图片过大，无法打开")
+                       : m_eLoadError == ReportFileCodec::ReadError::FileTooLarge   ? tr("文件过大，无法打开")
                                                                                     : tr("文件打开失败"),
                        ToastTip::FailureTip);
         } else if (m_bNew) {
@@ -2040,9 +2042,11 @@ bool QReportEditorDialog::LoadTemplateFile(QString sPath)
 bool QReportEditorDialog::LoadDocumentFile(const QString& sPath, ReportFileType eMode)
 {
     QByteArray bytes;
-    const PlainFileReader::Refusal eRefusal = PlainFileReader::ReadAll(sPath, bytes);
+    const PlainFileReader::Refusal eRefusal = PlainFileReader::ReadAll(sPath, bytes, ReportFileSize::MaxBytes(eMode));
     if (eRefusal != PlainFileReader::Refusal::None) {
         qDebug().noquote() << "Failed to open report file:" << sPath << PlainFileReader::Reason(eRefusal);
+        m_eLoadError = eRefusal == PlainFileReader::Refusal::TooLarge ? ReportFileCodec::ReadError::FileTooLarge
+                                                                      : ReportFileCodec::ReadError::None;
         return false;
     }
     ReportFileCodec::DocumentRecord document;

@@ -45,6 +45,7 @@ enum class ReadError {
     None,
     NoPages,          // no JSON object with numbered pages
     PicturesTooLarge, // its pictures together declare more than kMaxDocumentPixels
+    FileTooLarge,     // larger than any file of its kind the editor writes (ReportFileSize), left unread
 };
 
 // Keys of the file.

@@ -61,45 +61,59 @@ Format FormatOf(const QByteArray& bytes, Taken eTaken)
     return Format::None;
 }
 
-Look Inspect(const QByteArray& bytes, Taken eTaken)
+namespace {
+
+// What the reader's header and, for a JPEG, its scans tell of the picture the bytes hold.
+Look LookAt(const QByteArray& bytes, Format eFormat, QImageReader& reader)
 {
     Look look;
-    look.eFormat = FormatOf(bytes, eTaken);
-    if (look.eFormat == Format::None)
-        return look;
+    look.eFormat = eFormat;
     if (bytes.size() > kMaxBytes) {
         look.eVerdict = Verdict::TooLarge;
         return look;
     }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader;
-    reader.setDevice(&buffer);
-    PrepareReader(reader, look.eFormat);
+    PrepareReader(reader, eFormat);
     look.size = reader.size();
     if (!look.size.isValid() || look.size.isEmpty())
         look.eVerdict = Verdict::NoSize;
     else if (look.size.width() > kMaxSide || look.size.height() > kMaxSide)
         look.eVerdict = Verdict::TooLarge;
-    else if (look.eFormat == Format::Jpeg && JpegScanWork::Of(bytes).nBlockVisits > kMaxJpegBlockVisits)
+    else if (eFormat == Format::Jpeg && JpegScanWork::Of(bytes).nBlockVisits > kMaxJpegBlockVisits)
         look.eVerdict = Verdict::TooMuchWork;
     else
         look.eVerdict = Verdict::Taken;
     return look;
 }
 
-Verdict Decode(const QByteArray& bytes, QImage& image, Taken eTaken, const Fit& fnFit)
+} // namespace
+
+Look Inspect(const QByteArray& bytes, Taken eTaken)
 {
-    const Look look = Inspect(bytes, eTaken);
-    if (look.eVerdict != Verdict::Taken)
-        return look.eVerdict;
+    const Format eFormat = FormatOf(bytes, eTaken);
+    if (eFormat == Format::None)
+        return Look();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader;
     reader.setDevice(&buffer);
-    PrepareReader(reader, look.eFormat);
+    return LookAt(bytes, eFormat, reader);
+}
+
+Verdict Decode(const QByteArray& bytes, QImage& image, Taken eTaken, const Fit& fnFit)
+{
+    const Format eFormat = FormatOf(bytes, eTaken);
+    if (eFormat == Format::None)
+        return Verdict::NotTaken;
+    // One reader looks and decodes: the header is read once.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader;
+    reader.setDevice(&buffer);
+    const Look look = LookAt(bytes, eFormat, reader);
+    if (look.eVerdict != Verdict::Taken)
+        return look.eVerdict;
     if (fnFit) {
         const QSize wanted = fnFit(look.size);
         if (wanted.isValid() && !wanted.isEmpty() && wanted != look.size)

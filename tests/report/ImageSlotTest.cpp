@@ -354,6 +354,7 @@ void ImageSlotTest::deletingTheLogoOnAnotherPage()
     const QImage withoutLogo = Thumbnail(editor, 0);
     editor.imageFiles = QStringList{Picture("logo.png")};
     editor.slot_setLogoByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     QEditorPhotoItem* pLogo = Page(editor, 1)->GetLogoItem();
     QVERIFY(ShowsPicture(pLogo));
     editor.on_btnAddNewBytToolBar_clicked();
@@ -375,6 +376,7 @@ void ImageSlotTest::deletedLogoStaysDeletedAfterReopening()
         ScriptedEditor editor;
         editor.imageFiles = QStringList{Picture("logo.png")};
         editor.slot_setLogoByAttribute();
+        QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
         Button(*Box(editor, "widgetLogoByTitleSetting"), "btndeleteByImageDisplay")->click();
         QVERIFY(editor.SaveReportFile(sReport, "logo"));
     }

@@ -45,13 +45,13 @@ enum Door {
     ThermalPhotoFileDoor,
 };
 
-enum Hostile { SvgNamingAFile, SvgNamingAPipe, Xpm, Xbm, Pbm, ManyScans };
+enum Hostile { SvgNamingAFile, SvgNamingAPipe, Xpm, Xbm, Pbm, ManyScans, NoSize };
 
 const char* const kDoorNames[] = {"cover", "template cover", "template chooser", "logo", "visible photo",
                                   "thermal photo", "logo stored in a report", "visible photo stored in a report",
                                   "thermal photo stored in a report", "thermal photo file"};
 const char* const kHostileNames[] = {"SVG naming a file", "SVG naming a pipe", "XPM", "XBM", "PBM",
-                                     "JPEG of 20000 scans"};
+                                     "JPEG of 20000 scans", "PNG whose header gives no size"};
 
 QByteArray g_manyScans;
 
@@ -79,6 +79,7 @@ QByteArray HostileBytes(Hostile eHostile, const QString& sNamed)
     case Xbm: return PictureFixtures::InFormat("XBM");
     case Pbm: return PictureFixtures::InFormat("PBM");
     case ManyScans: return g_manyScans;
+    case NoSize: return PhotoFixtures::Png().left(12);
     }
     return QByteArray();
 }
@@ -154,7 +155,7 @@ void CheckCoverDoor(Door eDoor, const QByteArray& bytes, const TempAppDir& app)
 }
 
 // The slots: a click on the empty slot chooses the file; it is refused and told, and nothing is bound.
-void CheckSlotDoor(Door eDoor, const QByteArray& bytes, const TempAppDir& app, int nRow)
+void CheckSlotDoor(Door eDoor, const QByteArray& bytes, const TempAppDir& app, int nHostile)
 {
     ChoosingEditor editor;
     editor.show();
@@ -166,7 +167,7 @@ void CheckSlotDoor(Door eDoor, const QByteArray& bytes, const TempAppDir& app, i
         editor.slot_setSelectCtrl(1, pPhoto);
     }
     // Under a picture's name, .png or .jpg by turns.
-    editor.sChosen = app.Path() + (nRow % 2 == 0 ? "/Evil.png" : "/Evil.jpg");
+    editor.sChosen = app.Path() + (nHostile % 2 == 0 ? "/Evil.png" : "/Evil.jpg");
     QVERIFY(PictureFixtures::WriteFile(editor.sChosen, eDoor == ThermalPhotoDoor ? ThermalPhotoOf(bytes) : bytes));
     const bool bChangedBefore = editor.HasChanges();
     QImageDisplayWidget* pSlot = Slot(editor, eDoor);
@@ -224,9 +225,8 @@ void PictureDoorsTest::everyDoorRefusesAndTells_data()
 {
     QTest::addColumn<int>("door");
     QTest::addColumn<int>("hostile");
-    int nRow = 0;
     for (int nDoor = CoverDoor; nDoor <= ThermalPhotoFileDoor; ++nDoor) {
-        for (int nHostile = SvgNamingAFile; nHostile <= ManyScans; ++nHostile, ++nRow)
+        for (int nHostile = SvgNamingAFile; nHostile <= NoSize; ++nHostile)
             QTest::addRow("%s, %s", kDoorNames[nDoor], kHostileNames[nHostile]) << nDoor << nHostile;
     }
 }

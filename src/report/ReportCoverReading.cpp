@@ -1,5 +1,7 @@
 #include "ReportCoverReading.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -17,8 +19,13 @@ Cover Read(const QString& sPath, const QSize& box)
 
 QThreadPool* MakeWorkers()
 {
-    auto* pWorkers = new QThreadPool;
+    // The application owns the threads: covers still waiting when it quits are dropped, and the few being read end
+    // before it is gone, as the library's thumbnails do.
+    QCoreApplication* pApplication = QCoreApplication::instance();
+    auto* pWorkers = new QThreadPool(pApplication);
     pWorkers->setMaxThreadCount(kWorkers);
+    if (pApplication)
+        QObject::connect(pApplication, &QCoreApplication::aboutToQuit, pWorkers, &QThreadPool::clear);
     return pWorkers;
 }
 
@@ -26,8 +33,10 @@ QThreadPool* MakeWorkers()
 
 QThreadPool* Workers()
 {
-    // Left to the end of the process like Qt's own pool: tiles of any page or dialog share it.
-    static QThreadPool* const pWorkers = MakeWorkers();
+    // Tiles of any page or dialog share it, for as long as the application lives.
+    static QPointer<QThreadPool> pWorkers;
+    if (!pWorkers)
+        pWorkers = MakeWorkers();
     return pWorkers;
 }
 

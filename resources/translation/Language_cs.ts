@@ -576,6 +576,14 @@
         <source>封面图片过大，未显示</source>
         <translation>Obrázek obálky je příliš velký na zobrazení</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>Načítání obálky…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>Obrázek obálky nelze přečíst a nezobrazí se</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -953,6 +961,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>删除</source>
         <translation>Odstranit</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>Načítání obrázku…</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1745,12 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>照片无法读取，请重新选择</source>
         <translation>Fotografii nelze přečíst. Vyberte znovu.</translation>
+        <source>图片无法读取，无法使用</source>
+        <translation>Obrázek nelze přečíst a nepoužije se</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Soubor je příliš velký na otevření</translation>
     </message>
 </context>
 <context>

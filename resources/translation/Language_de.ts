@@ -576,6 +576,14 @@
         <source>封面图片过大，未显示</source>
         <translation>Das Titelbild ist zu groß zum Anzeigen</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>Titelbild wird geladen…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>Das Titelbild kann nicht gelesen werden und wird nicht angezeigt</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -953,6 +961,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>删除</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>Bild wird geladen…</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1745,12 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>照片无法读取，请重新选择</source>
         <translation>Das Foto kann nicht gelesen werden. Bitte wählen Sie erneut.</translation>
+        <source>图片无法读取，无法使用</source>
+        <translation>Das Bild kann nicht gelesen werden und wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Die Datei ist zu groß zum Öffnen</translation>
     </message>
 </context>
 <context>

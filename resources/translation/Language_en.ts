@@ -576,6 +576,14 @@
         <source>封面图片过大，未显示</source>
         <translation>The cover picture is too large to show</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>Loading cover…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>The cover picture cannot be read and is not shown</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -953,6 +961,10 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>删除</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>Loading picture…</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1745,12 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>照片无法读取，请重新选择</source>
         <translation>The photo cannot be read. Please choose again.</translation>
+        <source>图片无法读取，无法使用</source>
+        <translation>The picture cannot be read and is not used</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>The file is too large to open</translation>
     </message>
 </context>
 <context>

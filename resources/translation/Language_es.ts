@@ -576,6 +576,14 @@
         <source>封面图片过大，未显示</source>
         <translation>La imagen de portada es demasiado grande para mostrarla</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>Cargando portada…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>La imagen de portada no se puede leer y no se muestra</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -953,6 +961,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>删除</source>
         <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>Cargando imagen…</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1745,12 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>照片无法读取，请重新选择</source>
         <translation>No se puede leer la foto. Vuelva a seleccionar.</translation>
+        <source>图片无法读取，无法使用</source>
+        <translation>La imagen no se puede leer y no se usa</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>El archivo es demasiado grande para abrirlo</translation>
     </message>
 </context>
 <context>

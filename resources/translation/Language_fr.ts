@@ -576,6 +576,14 @@
         <source>封面图片过大，未显示</source>
         <translation>L’image de couverture est trop grande pour être affichée</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>Chargement de la couverture…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>L’image de couverture est illisible et n’est pas affichée</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -953,6 +961,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>删除</source>
         <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>Chargement de l’image…</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1745,12 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>照片无法读取，请重新选择</source>
         <translation>La photo ne peut pas être lue. Veuillez sélectionner à nouveau.</translation>
+        <source>图片无法读取，无法使用</source>
+        <translation>L’image est illisible et n’est pas utilisée</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Le fichier est trop volumineux pour être ouvert</translation>
     </message>
 </context>
 <context>

@@ -576,6 +576,14 @@
         <source>封面图片过大，未显示</source>
         <translation>L’immagine di copertina è troppo grande per essere mostrata</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>Caricamento copertina…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>L’immagine di copertina non può essere letta e non viene mostrata</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -953,6 +961,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>删除</source>
         <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>Caricamento immagine…</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1745,12 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>照片无法读取，请重新选择</source>
         <translation>Impossibile leggere la foto. Selezionare di nuovo.</translation>
+        <source>图片无法读取，无法使用</source>
+        <translation>L’immagine non può essere letta e non viene usata</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Il file è troppo grande per essere aperto</translation>
     </message>
 </context>
 <context>

@@ -576,6 +576,14 @@
         <source>封面图片过大，未显示</source>
         <translation>表紙画像が大きすぎるため表示できません</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>表紙を読み込み中…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>表紙画像を読み込めないため表示できません</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -953,6 +961,10 @@
     <message>
         <source>删除</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>画像を読み込み中…</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1745,12 @@
     <message>
         <source>照片无法读取，请重新选择</source>
         <translation>写真を読み込めません。もう一度選択してください。</translation>
+        <source>图片无法读取，无法使用</source>
+        <translation>画像を読み込めないため使用できません</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>ファイルが大きすぎるため開けません</translation>
     </message>
 </context>
 <context>

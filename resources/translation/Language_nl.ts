@@ -576,6 +576,14 @@
         <source>封面图片过大，未显示</source>
         <translation>De omslagafbeelding is te groot om te tonen</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>Omslag laden…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>De omslagafbeelding kan niet worden gelezen en wordt niet getoond</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -953,6 +961,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>删除</source>
         <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>Afbeelding laden…</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1745,12 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>照片无法读取，请重新选择</source>
         <translation>De foto kan niet worden gelezen. Kies opnieuw.</translation>
+        <source>图片无法读取，无法使用</source>
+        <translation>De afbeelding kan niet worden gelezen en wordt niet gebruikt</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Het bestand is te groot om te openen</translation>
     </message>
 </context>
 <context>

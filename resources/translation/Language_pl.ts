@@ -576,6 +576,14 @@
         <source>封面图片过大，未显示</source>
         <translation>Obraz okładki jest zbyt duży, aby go wyświetlić</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>Wczytywanie okładki…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>Nie można odczytać obrazu okładki, nie jest wyświetlany</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -953,6 +961,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>删除</source>
         <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>Wczytywanie obrazu…</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1745,12 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>照片无法读取，请重新选择</source>
         <translation>Nie można odczytać zdjęcia. Wybierz ponownie.</translation>
+        <source>图片无法读取，无法使用</source>
+        <translation>Nie można odczytać obrazu, nie zostanie użyty</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Plik jest zbyt duży, aby go otworzyć</translation>
     </message>
 </context>
 <context>

@@ -576,6 +576,14 @@
         <source>封面图片过大，未显示</source>
         <translation>A imagem de capa é grande demais para ser exibida</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>Carregando capa…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>A imagem de capa não pode ser lida e não é exibida</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -953,6 +961,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>删除</source>
         <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>Carregando imagem…</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1745,12 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>照片无法读取，请重新选择</source>
         <translation>Não é possível ler a foto. Selecione novamente.</translation>
+        <source>图片无法读取，无法使用</source>
+        <translation>A imagem não pode ser lida e não é usada</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>O arquivo é grande demais para ser aberto</translation>
     </message>
 </context>
 <context>

@@ -576,6 +576,14 @@
         <source>封面图片过大，未显示</source>
         <translation>Изображение обложки слишком велико для показа</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>Загрузка обложки…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>Изображение обложки не удаётся прочитать, оно не показано</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -953,6 +961,10 @@
     <message>
         <source>删除</source>
         <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>Загрузка изображения…</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1745,12 @@
     <message>
         <source>照片无法读取，请重新选择</source>
         <translation>Не удаётся прочитать фото. Выберите снова.</translation>
+        <source>图片无法读取，无法使用</source>
+        <translation>Изображение не удаётся прочитать, оно не используется</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Файл слишком велик, его нельзя открыть</translation>
     </message>
 </context>
 <context>

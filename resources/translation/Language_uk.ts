@@ -576,6 +576,14 @@
         <source>封面图片过大，未显示</source>
         <translation>Зображення обкладинки завелике для показу</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>Завантаження обкладинки…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>Зображення обкладинки не вдається прочитати, його не показано</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -953,6 +961,10 @@
     <message>
         <source>删除</source>
         <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>Завантаження зображення…</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1745,12 @@
     <message>
         <source>照片无法读取，请重新选择</source>
         <translation>Не вдається прочитати фото. Виберіть знову.</translation>
+        <source>图片无法读取，无法使用</source>
+        <translation>Зображення не вдається прочитати, його не використано</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>Файл завеликий, його неможливо відкрити</translation>
     </message>
 </context>
 <context>

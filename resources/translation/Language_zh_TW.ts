@@ -576,6 +576,14 @@
         <source>封面图片过大，未显示</source>
         <translation>封面圖片過大，未顯示</translation>
     </message>
+    <message>
+        <source>封面加载中…</source>
+        <translation>封面載入中…</translation>
+    </message>
+    <message>
+        <source>封面图片无法读取，未显示</source>
+        <translation>封面圖片無法讀取，未顯示</translation>
+    </message>
 </context>
 <context>
     <name>QExportReportMenuDialog</name>
@@ -953,6 +961,10 @@
     <message>
         <source>删除</source>
         <translation>刪除</translation>
+    </message>
+    <message>
+        <source>图片加载中…</source>
+        <translation>圖片載入中…</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1745,12 @@
     <message>
         <source>照片无法读取，请重新选择</source>
         <translation>照片無法讀取，請重新選擇</translation>
+        <source>图片无法读取，无法使用</source>
+        <translation>圖片無法讀取，無法使用</translation>
+    </message>
+    <message>
+        <source>文件过大，无法打开</source>
+        <translation>檔案過大，無法開啟</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@ ENGLISH = {
     '双击编辑副标题': 'Double-click to Edit H2',
     '双击编辑正文': 'Double-click to Edit Body',
     '文件中的图片过大，无法打开': 'The pictures in this file are too large to open.',
+    '文件过大，无法打开': 'The file is too large to open',
     '未找到文件管理器，无法打开文件夹': 'No file manager was found to open the folder.',
     '源自: ': 'From: ',
     '提示': 'Note',
@@ -93,5 +94,9 @@ ENGLISH = {
     '保存失败：文件为只读': 'Save failed: the file is read-only',
     '已复制，但未能复制封面图片': 'Copied without its cover picture',
     '封面图片过大，未显示': 'The cover picture is too large to show',
+    '封面加载中…': 'Loading cover…',
+    '封面图片无法读取，未显示': 'The cover picture cannot be read and is not shown',
+    '图片加载中…': 'Loading picture…',
+    '图片无法读取，无法使用': 'The picture cannot be read and is not used',
     '图片过大，无法使用': 'The picture is too large to use',
 }

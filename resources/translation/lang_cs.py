@@ -172,6 +172,7 @@ TEXTS = {
     '提示': 'Upozornění',
     '放大': 'Přiblížit',
     '文件中的图片过大，无法打开': 'Obrázky v tomto souboru jsou příliš velké na otevření.',
+    '文件过大，无法打开': 'Soubor je příliš velký na otevření',
     '文件位置': 'Umístění souboru',
     '文件名无效': 'Neplatný název souboru',
     '文件名称': 'Název souboru',
@@ -402,5 +403,9 @@ TEXTS = {
     '此相机正在等待上一台相机关闭': 'Tato kamera čeká na zavření předchozí kamery',
     '此相机正在等待正在使用的相机重新启动': 'Tato kamera čeká na restart používané kamery',
     '封面图片过大，未显示': 'Obrázek obálky je příliš velký na zobrazení',
+    '封面加载中…': 'Načítání obálky…',
+    '封面图片无法读取，未显示': 'Obrázek obálky nelze přečíst a nezobrazí se',
+    '图片加载中…': 'Načítání obrázku…',
+    '图片无法读取，无法使用': 'Obrázek nelze přečíst a nepoužije se',
     '图片过大，无法使用': 'Obrázek je příliš velký na použití',
 }

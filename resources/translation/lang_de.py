@@ -172,6 +172,7 @@ TEXTS = {
     '提示': 'Hinweis',
     '放大': 'Vergrößern',
     '文件中的图片过大，无法打开': 'Die Bilder in dieser Datei sind zu groß zum Öffnen.',
+    '文件过大，无法打开': 'Die Datei ist zu groß zum Öffnen',
     '文件位置': 'Speicherort',
     '文件名无效': 'Ungültiger Dateiname',
     '文件名称': 'Dateiname',
@@ -403,5 +404,9 @@ TEXTS = {
     '此相机正在等待上一台相机关闭': 'Diese Kamera wartet, bis die vorherige geschlossen ist',
     '此相机正在等待正在使用的相机重新启动': 'Diese Kamera wartet, bis die verwendete Kamera neu gestartet ist',
     '封面图片过大，未显示': 'Das Titelbild ist zu groß zum Anzeigen',
+    '封面加载中…': 'Titelbild wird geladen…',
+    '封面图片无法读取，未显示': 'Das Titelbild kann nicht gelesen werden und wird nicht angezeigt',
+    '图片加载中…': 'Bild wird geladen…',
+    '图片无法读取，无法使用': 'Das Bild kann nicht gelesen werden und wird nicht verwendet',
     '图片过大，无法使用': 'Das Bild ist zu groß, um es zu verwenden',
 }

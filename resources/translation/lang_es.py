@@ -172,6 +172,7 @@ TEXTS = {
     '提示': 'Aviso',
     '放大': 'Acercar',
     '文件中的图片过大，无法打开': 'Las imágenes de este archivo son demasiado grandes para abrirlo.',
+    '文件过大，无法打开': 'El archivo es demasiado grande para abrirlo',
     '文件位置': 'Ubicación',
     '文件名无效': 'Nombre de archivo no válido',
     '文件名称': 'Nombre de archivo',
@@ -402,5 +403,9 @@ TEXTS = {
     '此相机正在等待上一台相机关闭': 'Esta cámara espera a que se cierre la cámara anterior',
     '此相机正在等待正在使用的相机重新启动': 'Esta cámara espera a que la cámara en uso se reinicie',
     '封面图片过大，未显示': 'La imagen de portada es demasiado grande para mostrarla',
+    '封面加载中…': 'Cargando portada…',
+    '封面图片无法读取，未显示': 'La imagen de portada no se puede leer y no se muestra',
+    '图片加载中…': 'Cargando imagen…',
+    '图片无法读取，无法使用': 'La imagen no se puede leer y no se usa',
     '图片过大，无法使用': 'La imagen es demasiado grande para usarla',
 }

@@ -172,6 +172,7 @@ TEXTS = {
     '提示': 'Remarque',
     '放大': 'Zoom avant',
     '文件中的图片过大，无法打开': 'Les images de ce fichier sont trop volumineuses pour l’ouvrir.',
+    '文件过大，无法打开': 'Le fichier est trop volumineux pour être ouvert',
     '文件位置': 'Emplacement',
     '文件名无效': 'Nom de fichier non valide',
     '文件名称': 'Nom du fichier',
@@ -402,5 +403,9 @@ TEXTS = {
     '此相机正在等待上一台相机关闭': 'Cette caméra attend la fermeture de la caméra précédente',
     '此相机正在等待正在使用的相机重新启动': 'Cette caméra attend le redémarrage de la caméra utilisée',
     '封面图片过大，未显示': 'L’image de couverture est trop grande pour être affichée',
+    '封面加载中…': 'Chargement de la couverture…',
+    '封面图片无法读取，未显示': 'L’image de couverture est illisible et n’est pas affichée',
+    '图片加载中…': 'Chargement de l’image…',
+    '图片无法读取，无法使用': 'L’image est illisible et n’est pas utilisée',
     '图片过大，无法使用': 'L’image est trop grande pour être utilisée',
 }

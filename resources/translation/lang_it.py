@@ -172,6 +172,7 @@ TEXTS = {
     '提示': 'Avviso',
     '放大': 'Zoom avanti',
     '文件中的图片过大，无法打开': 'Le immagini di questo file sono troppo grandi per aprirlo.',
+    '文件过大，无法打开': 'Il file è troppo grande per essere aperto',
     '文件位置': 'Percorso',
     '文件名无效': 'Nome file non valido',
     '文件名称': 'Nome file',
@@ -402,5 +403,9 @@ TEXTS = {
     '此相机正在等待上一台相机关闭': 'Questa telecamera attende la chiusura della telecamera precedente',
     '此相机正在等待正在使用的相机重新启动': 'Questa telecamera attende il riavvio della telecamera in uso',
     '封面图片过大，未显示': 'L’immagine di copertina è troppo grande per essere mostrata',
+    '封面加载中…': 'Caricamento copertina…',
+    '封面图片无法读取，未显示': 'L’immagine di copertina non può essere letta e non viene mostrata',
+    '图片加载中…': 'Caricamento immagine…',
+    '图片无法读取，无法使用': 'L’immagine non può essere letta e non viene usata',
     '图片过大，无法使用': 'L’immagine è troppo grande per essere usata',
 }

@@ -172,6 +172,7 @@ TEXTS = {
     '提示': 'Melding',
     '放大': 'Inzoomen',
     '文件中的图片过大，无法打开': 'De afbeeldingen in dit bestand zijn te groot om het te openen.',
+    '文件过大，无法打开': 'Het bestand is te groot om te openen',
     '文件位置': 'Bestandslocatie',
     '文件名无效': 'Ongeldige bestandsnaam',
     '文件名称': 'Bestandsnaam',
@@ -402,5 +403,9 @@ TEXTS = {
     '此相机正在等待上一台相机关闭': 'Deze camera wacht tot de vorige camera is gesloten',
     '此相机正在等待正在使用的相机重新启动': 'Deze camera wacht tot de gebruikte camera opnieuw is opgestart',
     '封面图片过大，未显示': 'De omslagafbeelding is te groot om te tonen',
+    '封面加载中…': 'Omslag laden…',
+    '封面图片无法读取，未显示': 'De omslagafbeelding kan niet worden gelezen en wordt niet getoond',
+    '图片加载中…': 'Afbeelding laden…',
+    '图片无法读取，无法使用': 'De afbeelding kan niet worden gelezen en wordt niet gebruikt',
     '图片过大，无法使用': 'De afbeelding is te groot om te gebruiken',
 }

@@ -172,6 +172,7 @@ TEXTS = {
     '提示': 'Informacja',
     '放大': 'Powiększ',
     '文件中的图片过大，无法打开': 'Obrazy w tym pliku są zbyt duże, aby go otworzyć.',
+    '文件过大，无法打开': 'Plik jest zbyt duży, aby go otworzyć',
     '文件位置': 'Lokalizacja pliku',
     '文件名无效': 'Nieprawidłowa nazwa pliku',
     '文件名称': 'Nazwa pliku',
@@ -402,5 +403,9 @@ TEXTS = {
     '此相机正在等待上一台相机关闭': 'Ta kamera czeka na zamknięcie poprzedniej kamery',
     '此相机正在等待正在使用的相机重新启动': 'Ta kamera czeka na ponowne uruchomienie używanej kamery',
     '封面图片过大，未显示': 'Obraz okładki jest zbyt duży, aby go wyświetlić',
+    '封面加载中…': 'Wczytywanie okładki…',
+    '封面图片无法读取，未显示': 'Nie można odczytać obrazu okładki, nie jest wyświetlany',
+    '图片加载中…': 'Wczytywanie obrazu…',
+    '图片无法读取，无法使用': 'Nie można odczytać obrazu, nie zostanie użyty',
     '图片过大，无法使用': 'Obraz jest zbyt duży, aby go użyć',
 }

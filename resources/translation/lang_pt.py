@@ -172,6 +172,7 @@ TEXTS = {
     '提示': 'Aviso',
     '放大': 'Ampliar',
     '文件中的图片过大，无法打开': 'As imagens deste arquivo são grandes demais para abri-lo.',
+    '文件过大，无法打开': 'O arquivo é grande demais para ser aberto',
     '文件位置': 'Local do arquivo',
     '文件名无效': 'Nome de arquivo inválido',
     '文件名称': 'Nome do arquivo',
@@ -402,5 +403,9 @@ TEXTS = {
     '此相机正在等待上一台相机关闭': 'Esta câmara aguarda que a câmara anterior seja fechada',
     '此相机正在等待正在使用的相机重新启动': 'Esta câmara aguarda que a câmara em uso reinicie',
     '封面图片过大，未显示': 'A imagem de capa é grande demais para ser exibida',
+    '封面加载中…': 'Carregando capa…',
+    '封面图片无法读取，未显示': 'A imagem de capa não pode ser lida e não é exibida',
+    '图片加载中…': 'Carregando imagem…',
+    '图片无法读取，无法使用': 'A imagem não pode ser lida e não é usada',
     '图片过大，无法使用': 'A imagem é grande demais para ser usada',
 }

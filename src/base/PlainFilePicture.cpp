@@ -1,53 +1,45 @@
 #include "PlainFilePicture.h"
 
 #include <QDebug>
-#include <QFile>
-#include <QImageReader>
 
 namespace PlainFilePicture {
 
-using PlainFileReader::Refusal;
-
-Refusal Read(const QString& sPath, QImage& image, PlainFileReader::Links eLinks)
+QString Outcome::Reason() const
 {
-    QFile file(sPath);
-    const Refusal eOpen = PlainFileReader::Open(file, eLinks);
-    if (eOpen != Refusal::None)
-        return eOpen;
-    QImageReader reader(&file);
-    image = QImage();
-    // A picture whose size the header does not tell is not decoded: nothing bounds what it would take.
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return Refusal::None;
-    if (size.width() > kMaxSide || size.height() > kMaxSide)
-        return Refusal::TooLarge;
-    image = reader.read();
-    return Refusal::None;
+    if (eFile != PlainFileReader::Refusal::None)
+        return PlainFileReader::Reason(eFile);
+    return PictureDoor::Reason(ePicture);
 }
 
-namespace {
+Outcome Read(const QString& sPath, QImage& image, const PictureDoor::Fit& fnFit, PlainFileReader::Links eLinks)
+{
+    image = QImage();
+    Outcome outcome;
+    QByteArray bytes;
+    outcome.eFile = PlainFileReader::ReadAll(sPath, bytes, PictureDoor::kMaxBytes, eLinks);
+    if (outcome.eFile == PlainFileReader::Refusal::TooLarge) {
+        outcome.eFile = PlainFileReader::Refusal::None;
+        outcome.ePicture = PictureDoor::Verdict::TooLarge;
+    }
+    if (outcome.eFile != PlainFileReader::Refusal::None || outcome.ePicture != PictureDoor::Verdict::Taken)
+        return outcome;
+    outcome.ePicture = PictureDoor::Decode(bytes, image, PictureDoor::Taken::PngJpegBmp, fnFit);
+    return outcome;
+}
 
-QImage LoadLogged(const QString& sPath, PlainFileReader::Links eLinks, Refusal& eRefusal)
+QImage Load(const QString& sPath, Outcome& outcome, const PictureDoor::Fit& fnFit)
 {
     QImage image;
-    eRefusal = Read(sPath, image, eLinks);
-    if (eRefusal != Refusal::None && eRefusal != Refusal::Missing)
-        qDebug().noquote() << "Picture" << sPath << "not read:" << PlainFileReader::Reason(eRefusal);
+    outcome = Read(sPath, image, fnFit);
+    if (!outcome.IsTaken() && !outcome.IsMissing())
+        qDebug().noquote() << "Picture" << sPath << "not read:" << outcome.Reason();
     return image;
 }
 
-} // namespace
-
-QImage Load(const QString& sPath, PlainFileReader::Links eLinks)
+QImage Load(const QString& sPath)
 {
-    Refusal eRefusal = Refusal::None;
-    return LoadLogged(sPath, eLinks, eRefusal);
-}
-
-QImage Load(const QString& sPath, Refusal& eRefusal)
-{
-    return LoadLogged(sPath, PlainFileReader::Links::Follow, eRefusal);
+    Outcome outcome;
+    return Load(sPath, outcome);
 }
 
 } // namespace PlainFilePicture

@@ -3,10 +3,10 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include "AppSettings.h"
 #include "FileBaseName.h"
+#include "PlainFilePicture.h"
 #include "PlainFileReader.h"
 #include "ThermalPhotoFile.h"
 
@@ -173,20 +173,16 @@ void IsThermalPhoto(const QString& sPath, bool* pbIsThermal, int* pnOldLayout, Q
 
 QImage LoadPicture(const QString& sPath, QSize box, Qt::AspectRatioMode eMode)
 {
-    // A pipe or device in the folder gives no picture, and never holds the loader.
-    QFile file(sPath);
-    const PlainFileReader::Refusal eRefusal = PlainFileReader::Open(file);
-    if (eRefusal != PlainFileReader::Refusal::None) {
-        qDebug().noquote() << "No picture of" << sPath << "read:" << PlainFileReader::Reason(eRefusal);
+    if (box.isEmpty())
         return QImage();
-    }
-    QImageReader reader(&file);
-    const QSize size = reader.size();
-    const int nCap = ThermalPhotoFile::kMaxPictureSide;
-    if (!size.isValid() || size.isEmpty() || size.width() > nCap || size.height() > nCap || box.isEmpty())
-        return QImage();
-    reader.setScaledSize(size.scaled(box, eMode).expandedTo(QSize(1, 1)));
-    return reader.read();
+    // A pipe or device in the folder gives no picture, and never holds the loader; nor does a picture of a format
+    // the library does not take, however it is named.
+    QImage image;
+    const PlainFilePicture::Outcome outcome = PlainFilePicture::Read(
+        sPath, image, [box, eMode](const QSize& size) { return size.scaled(box, eMode).expandedTo(QSize(1, 1)); });
+    if (!outcome.IsTaken())
+        qDebug().noquote() << "No picture of" << sPath << "read:" << outcome.Reason();
+    return image;
 }
 
 QString PhotoFolder()

@@ -120,8 +120,8 @@ struct SortFacts {
 void IsThermalPhoto(const QString& sPath, bool* pbIsThermal, int* pnOldLayout, QString* psWhyNot = nullptr);
 
 // The picture at the start of a photo file, decoded straight at its size within box (aspect ratio by
-// eMode); the header is read first and a picture with a side above the photo writer's cap is not decoded.
-// Null when the file holds no readable picture.
+// eMode) through PlainFilePicture: a picture the door does not take is not decoded. Null when the file holds no
+// picture it takes.
 [[nodiscard]] QImage LoadPicture(const QString& sPath, QSize box, Qt::AspectRatioMode eMode);
 
 // ---- Folders ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "AppLog.h"
 #include "FileWriter.h"
 #include "FreeFileName.h"
+#include "PictureDoor.h"
 #include "PlainFileReader.h"
 #include "PublicDefsData.h"
 
@@ -10,7 +11,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonValue>
 
@@ -52,39 +52,16 @@ QByteArray SectionBytes(const QByteArray& content, const Markers& markers)
     return content.mid(markers.first + kMarkerSize, markers.last - markers.first - kMarkerSize);
 }
 
-// The file's pictures are PNG or JPEG; nothing else is handed to an image decoder.
-const char* PictureFormat(const QByteArray& bytes)
-{
-    static const QByteArray pngSignature("\x89PNG\r\n\x1a\n");
-    static const QByteArray jpegSignature("\xFF\xD8\xFF");
-    if (bytes.startsWith(pngSignature))
-        return "PNG";
-    if (bytes.startsWith(jpegSignature))
-        return "JPG";
-    return nullptr;
-}
-
 // A picture taken to show is decoded no larger than the view can use: a huge one costs the reader seconds and
-// every step after it (turning, greying, scaling) the same again.
+// every step after it (turning, greying, scaling) the same again. The file's pictures are PNG or JPEG.
 bool DecodePicture(const QByteArray& bytes, QImage& image, int nMaxSide = kMaxPictureSide)
 {
-    const char* format = PictureFormat(bytes);
-    if (!format)
-        return false;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
-        return false;
-    if (size.width() > nMaxSide || size.height() > nMaxSide)
-        reader.setScaledSize(size.scaled(nMaxSide, nMaxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    QImage decoded;
-    if (!reader.read(&decoded) || decoded.isNull())
-        return false;
-    image = decoded;
-    return true;
+    const auto fit = [nMaxSide](const QSize& size) {
+        if (size.width() <= nMaxSide && size.height() <= nMaxSide)
+            return size;
+        return size.scaled(nMaxSide, nMaxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    };
+    return PictureDoor::Decode(bytes, image, PictureDoor::Taken::PngJpeg, fit) == PictureDoor::Verdict::Taken;
 }
 
 // JSON doubles beyond the float range saturate instead of overflowing the conversion.

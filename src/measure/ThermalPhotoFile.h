@@ -17,7 +17,7 @@
 #include <functional>
 
 #include "LooseJson.h"
-#include "PlainFilePicture.h"
+#include "PictureDoor.h"
 #include "PhotoParamCheck.h"
 
 // The parameters of a photo as read from its DataJson; a key missing from the file leaves the field as it was.
@@ -59,7 +59,7 @@ inline constexpr char kPngEndChunk[] = "IEND";
 inline constexpr int kPngEndChunkSize = 8;
 // Pictures declaring a larger side are refused before decoding, so a tiny file cannot ask for gigabytes: the
 // bound of every picture read from outside.
-inline constexpr int kMaxPictureSide = PlainFilePicture::kMaxSide;
+inline constexpr int kMaxPictureSide = PictureDoor::kMaxSide;
 // The picture read to show is decoded to fit within this square, keeping its proportions: twice the photo view's
 // long side, so that it stays sharp on a screen of scale 2. The photos the program writes are far smaller.
 inline constexpr int kMaxShownSide = 768;

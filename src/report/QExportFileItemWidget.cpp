@@ -40,24 +40,49 @@ int QExportFileItemWidget::itemIndex() const
     return m_nIndex;
 }
 
+QSize QExportFileItemWidget::CoverSize() const
+{
+    return ui->labelExportFileItemImage->size();
+}
+
+void QExportFileItemWidget::ShowCoverLoading()
+{
+    ui->labelExportFileItemImage->clear();
+    m_eCover = CoverState::Loading;
+    ShowCoverTexts();
+}
+
+void QExportFileItemWidget::ShowCover(const QImage& image, const PlainFilePicture::Outcome& outcome)
+{
+    SetFilePhoto(image);
+    if (outcome.IsTooLarge())
+        m_eCover = CoverState::TooLarge;
+    else if (!outcome.IsTaken() && !outcome.IsMissing())
+        m_eCover = CoverState::Unreadable;
+    ShowCoverTexts();
+}
+
 void QExportFileItemWidget::SetFilePhoto(QImage image)
 {
     QLabel* pCover = ui->labelExportFileItemImage;
     pCover->clear();
     pCover->setPixmap(QPixmap::fromImage(image).scaled(pCover->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     pCover->setAlignment(Qt::AlignCenter);
+    m_eCover = CoverState::Shown;
+    ShowCoverTexts();
 }
 
-void QExportFileItemWidget::TellCoverTooLarge()
+void QExportFileItemWidget::ShowCoverTexts()
 {
-    m_bCoverTooLarge = true;
-    ShowCoverTip();
-}
-
-void QExportFileItemWidget::ShowCoverTip()
-{
-    if (m_bCoverTooLarge)
-        ui->labelExportFileItemImage->setToolTip(tr("封面图片过大，未显示"));
+    QLabel* pCover = ui->labelExportFileItemImage;
+    if (m_eCover == CoverState::Loading)
+        pCover->setText(tr("封面加载中…"));
+    switch (m_eCover) {
+    case CoverState::Shown:
+    case CoverState::Loading: pCover->setToolTip(QString()); break;
+    case CoverState::TooLarge: pCover->setToolTip(tr("封面图片过大，未显示")); break;
+    case CoverState::Unreadable: pCover->setToolTip(tr("封面图片无法读取，未显示")); break;
+    }
 }
 
 void QExportFileItemWidget::SetFileInfo(const QString& sFileName, const QDateTime& editTime, bool bIsDefault)
@@ -87,7 +112,7 @@ void QExportFileItemWidget::changeEvent(QEvent* pEvent)
         ui->labelExportFileItemName->setText(m_sShownName);
         PlainText::SetToolTip(ui->labelExportFileItemName, m_sFullName);
         ShowEditTime();
-        ShowCoverTip();
+        ShowCoverTexts();
     }
     QWidget::changeEvent(pEvent);
 }

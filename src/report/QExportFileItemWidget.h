@@ -2,6 +2,8 @@
 // time of its last change and, for the installed default template, a badge.
 #pragma once
 
+#include "PlainFilePicture.h"
+
 #include <QDateTime>
 #include <QWidget>
 
@@ -25,9 +27,14 @@ public:
     void SetIndex(const int& nIndex);
     int itemIndex() const;
 
+    // The place of the cover, into which the cover is fitted.
+    QSize CoverSize() const;
+    // The cover is being read: the place of the cover says so until the cover is shown or told.
+    void ShowCoverLoading();
+    // What reading the cover gave: the picture, or no cover and a tool tip that says why (nothing is said of a
+    // cover that is not there).
+    void ShowCover(const QImage& image, const PlainFilePicture::Outcome& outcome);
     void SetFilePhoto(QImage image);
-    // The cover was not shown for its size: the tile stays without one and its tool tip says why.
-    void TellCoverTooLarge();
     void SetFileInfo(const QString& sFileName, const QDateTime& editTime, bool bIsDefault);
     // After a rename: the name alone; the badge, the width and the time stay.
     void SetFileName(const QString& sFileName);
@@ -37,12 +44,13 @@ protected:
 
 private:
     void ShowEditTime();
-    void ShowCoverTip();
+    void ShowCoverTexts();
 
     Ui::QExportFileItemWidget* ui;
     int m_nIndex = 0;
     QString m_sShownName;
     QString m_sFullName;
     QString m_sEditTime;
-    bool m_bCoverTooLarge = false;
+    enum class CoverState { Shown, Loading, TooLarge, Unreadable };
+    CoverState m_eCover = CoverState::Shown;
 };

@@ -80,8 +80,37 @@ void QImageDisplayWidget::SetImagePath(const QString& sPath)
         ShowPixmap(pixmap);
 }
 
+void QImageDisplayWidget::ShowLoading()
+{
+    m_bLoading = true;
+    m_pFadeIn->stop();
+    m_pFadeOut->stop();
+    ui->widgetMaskByImageDisplay->hide();
+    ui->stackedWidgetImageDisplay->setCurrentIndex(kPicturePage);
+    ui->labelImageDisplay->clear();
+    ui->labelImageDisplay->setText(tr("图片加载中…"));
+}
+
+void QImageDisplayWidget::EndLoading()
+{
+    if (!m_bLoading)
+        return;
+    m_bLoading = false;
+    ui->labelImageDisplay->clear();
+    if (HasImage())
+        ShowPixmap(m_pixmap);
+    else
+        SetImageType(m_eType);
+}
+
+bool QImageDisplayWidget::IsLoading() const
+{
+    return m_bLoading;
+}
+
 void QImageDisplayWidget::ShowPixmap(const QPixmap& pixmap)
 {
+    m_bLoading = false;
     ui->stackedWidgetImageDisplay->setCurrentIndex(kPicturePage);
     QLabel* pLabel = ui->labelImageDisplay;
     m_pixmap = pixmap.scaled(pLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -92,6 +121,7 @@ void QImageDisplayWidget::ShowPixmap(const QPixmap& pixmap)
 
 void QImageDisplayWidget::ClearImage()
 {
+    m_bLoading = false;
     m_pixmap = QPixmap();
     ui->labelImageDisplay->clear();
     m_pFadeIn->stop();
@@ -129,14 +159,14 @@ void QImageDisplayWidget::RequestImage()
 
 void QImageDisplayWidget::mousePressEvent(QMouseEvent* pEvent)
 {
-    if (!HasImage() && (pEvent->buttons() & Qt::LeftButton))
+    if (!HasImage() && !m_bLoading && (pEvent->buttons() & Qt::LeftButton))
         RequestImage();
     QWidget::mousePressEvent(pEvent);
 }
 
 void QImageDisplayWidget::enterEvent(QEvent* pEvent)
 {
-    if (HasImage()) {
+    if (HasImage() && !m_bLoading) {
         m_pFadeOut->stop();
         ui->widgetMaskByImageDisplay->show();
         ui->btnReplaceByImageDisplay->show();

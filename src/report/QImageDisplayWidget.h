@@ -34,6 +34,11 @@ public:
     void SetImage(const QImage& image);
     // The same from a file; an empty path or a file that does not load changes nothing.
     void SetImagePath(const QString& sPath);
+    // A picture for the box is being read: the box says so, and asks for nothing, until EndLoading.
+    void ShowLoading();
+    // Back to what the box showed before ShowLoading (its picture or its placeholder).
+    void EndLoading();
+    bool IsLoading() const;
     // Back to the placeholder; reports the emptying with signal_clearImage.
     void ClearImage();
     bool HasImage() const;
@@ -64,6 +69,7 @@ private:
     Ui::QImageDisplayWidget* ui;
     ImageDisplayTypeByER m_eType = LogoImageDisplay;
     QPixmap m_pixmap;
+    bool m_bLoading = false;
     QPropertyAnimation* m_pFadeIn = nullptr;
     QPropertyAnimation* m_pFadeOut = nullptr;
     // The mask is a child widget, whose window opacity the screen does not show: the effect draws it.

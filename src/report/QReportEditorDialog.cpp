@@ -17,8 +17,9 @@
 #include "QReportPdfFileDialog.h"
 #include "QSelectIrPhotoDialog.h"
 #include "PhotoPathName.h"
-#include "PlainFilePicture.h"
 #include "PlainFileReader.h"
+#include "ReportFileSize.h"
+#include "ReportPictureChoice.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
 #include "ReportChartAreas.h"
@@ -168,7 +169,6 @@ void QReportEditorDialog::InitPopups()
     m_pIrAreaPicker = new QEditorComboDialog(this, QEditorComboDialog::IrAreaMode);
     for (QEditorComboDialog* pPicker : {m_pFontFamilyPicker, m_pFontSizePicker, m_pIrAreaPicker})
         pPicker->hide();
-    m_pPhotoReader = std::make_unique<PhotoDataAnalysis>();
     connect(m_pFontFamilyPicker, &QEditorComboDialog::signal_setFontFamily, this,
             &QReportEditorDialog::slot_setFontFamily);
     connect(m_pFontSizePicker, &QEditorComboDialog::signal_setFontSize, this, &QReportEditorDialog::slot_setFontSize);
@@ -220,6 +220,7 @@ void QReportEditorDialog::InitDocument(ReportFileType eType, int nIndex, QString
             m_sFilePath.clear();
             BuildBlankDocument();
             ShowNotice(m_eLoadError == ReportFileCodec::ReadError::PicturesTooLarge ? tr("文件中的图片过大，无法打开")
+                       : m_eLoadError == ReportFileCodec::ReadError::FileTooLarge   ? tr("文件过大，无法打开")
                                                                                     : tr("文件打开失败"),
                        ToastTip::FailureTip);
         } else if (m_bNew) {
@@ -1031,6 +1032,8 @@ void QReportEditorDialog::InitImageSlots()
     for (QImageDisplayWidget* pSlot :
          {ui->widgetLogoByTitleSetting, ui->widgetIRPhotoByIRImage, ui->widgetVLPhotoByVLImage})
         connect(pSlot, &QImageDisplayWidget::signal_clearImage, this, &QReportEditorDialog::slot_clearImage);
+    m_pPictureChoice = new ReportPictureChoice(this);
+    connect(m_pPictureChoice, &ReportPictureChoice::signal_read, this, &QReportEditorDialog::TakeChosenPicture);
 }
 
 void QReportEditorDialog::slot_setImage(QEditorPhotoItemWidget::PhotoItemType eType)
@@ -1064,32 +1067,74 @@ QEditorPhotoItem* QReportEditorDialog::SelectedPhoto(QEditorPhotoItemWidget::Pho
     return pPhoto && pPhoto->GetPhotoType() == eType ? pPhoto : nullptr;
 }
 
-bool QReportEditorDialog::ReadChosenPicture(const QString& sPath, QImage& picture)
+QImageDisplayWidget* QReportEditorDialog::SlotOf(ImageDisplayTypeByER eKind) const
 {
-    PlainFileReader::Refusal eRefusal = PlainFileReader::Refusal::None;
-    picture = PlainFilePicture::Load(sPath, eRefusal);
-    if (eRefusal == PlainFileReader::Refusal::TooLarge) {
-        ShowNotice(tr("图片过大，无法使用"), ToastTip::FailureTip);
-        return false;
+    switch (eKind) {
+    case IrImageDisplay: return ui->widgetIRPhotoByIRImage;
+    case VlImageDisplay: return ui->widgetVLPhotoByVLImage;
+    case LogoImageDisplay: break;
     }
-    if (picture.isNull())
-        qWarning() << "Failed to load image:" << sPath;
-    return true;
+    return ui->widgetLogoByTitleSetting;
 }
 
-QEditorPhotoItem* QReportEditorDialog::ShowChosenPicture(const QString& sPath, QImageDisplayWidget* pBox,
-                                                         QEditorPhotoItemWidget::PhotoItemType eType)
+void QReportEditorDialog::ReadChosenPicture(const QString& sPath, ImageDisplayTypeByER eKind)
 {
-    QImage picture;
-    if (sPath.isEmpty() || !ReadChosenPicture(sPath, picture))
-        return nullptr;
-    pBox->SetImage(picture);
-    QEditorPhotoItem* pPhoto = SelectedPhoto(eType);
-    if (pPhoto) {
-        pPhoto->SetPhotoPath(sPath);
-        pPhoto->SetImage(picture);
+    if (sPath.isEmpty())
+        return;
+    // A reading still under way for another slot is dropped: that slot shows what it showed before.
+    if (m_pPictureChoice->IsReading())
+        SlotOf(m_pPictureChoice->ReadingKind())->EndLoading();
+    SlotOf(eKind)->ShowLoading();
+    const auto eType = static_cast<QEditorPhotoItemWidget::PhotoItemType>(eKind);
+    m_pPictureChoice->Start(eKind, sPath, eKind == LogoImageDisplay ? nullptr : SelectedPhoto(eType));
+}
+
+bool QReportEditorDialog::IsReadingPicture() const
+{
+    return m_pPictureChoice->IsReading();
+}
+
+void QReportEditorDialog::TakeChosenPicture(const ReportChosenPicture& chosen, QObject* pElement)
+{
+    QImageDisplayWidget* pBox = SlotOf(chosen.eKind);
+    pBox->EndLoading();
+    if (!chosen.outcome.IsTaken()) {
+        qWarning().noquote() << "Failed to load image:" << chosen.sPath << chosen.outcome.Reason();
+        ShowNotice(chosen.outcome.IsTooLarge() ? tr("图片过大，无法使用") : tr("图片无法读取，无法使用"),
+                   ToastTip::FailureTip);
+        return;
     }
-    return pPhoto;
+    if (chosen.eKind == IrImageDisplay && !chosen.thermal) {
+        // A picture that is no thermal photo (one written over since it was chosen, say) changes nothing: the user
+        // is told and chooses again.
+        ShowNotice(tr("照片无法读取，请重新选择"), ToastTip::FailureTip);
+        return;
+    }
+    if (chosen.eKind == LogoImageDisplay) {
+        pBox->SetImage(chosen.picture);
+        QReportGraphicsView* pFirst = m_pageMap.value(1, nullptr);
+        if (pFirst && pFirst->GetLogoItem()) {
+            pFirst->GetLogoItem()->SetPhotoPath(chosen.sPath);
+            pFirst->GetLogoItem()->SetImage(chosen.picture);
+            pFirst->RefreshImage();
+            MarkModified();
+        }
+        return;
+    }
+    // The element chosen for went away meanwhile: nothing is bound. The slot shows the picture only while it
+    // still stands for that element (or for none, as when nothing was selected).
+    auto* pPhoto = qobject_cast<QEditorPhotoItem*>(pElement);
+    const auto eType = static_cast<QEditorPhotoItemWidget::PhotoItemType>(chosen.eKind);
+    if (pPhoto == SelectedPhoto(eType))
+        pBox->SetImage(chosen.picture);
+    if (!pPhoto)
+        return;
+    pPhoto->SetPhotoPath(chosen.sPath);
+    pPhoto->SetImage(chosen.picture);
+    if (chosen.eKind == VlImageDisplay)
+        BindVisiblePicture(pPhoto, chosen);
+    else
+        BindThermalPhoto(pPhoto, chosen);
 }
 
 void QReportEditorDialog::ShowBoundPhoto(QEditorPhotoItem* pPhoto)
@@ -1116,43 +1161,21 @@ void QReportEditorDialog::ShowBoundCaption(QWKGraphicsProxyWidget* pElement, boo
 
 void QReportEditorDialog::slot_setLogoByAttribute()
 {
-    const QString sPath = ChooseImageFile();
-    QImage picture;
-    if (sPath.isEmpty() || !ReadChosenPicture(sPath, picture))
-        return;
-    ui->widgetLogoByTitleSetting->SetImage(picture);
-    if (QReportGraphicsView* pFirst = m_pageMap.value(1, nullptr)) {
-        pFirst->SetLogoImagePath(sPath);
-        MarkModified();
-    }
+    ReadChosenPicture(ChooseImageFile(), LogoImageDisplay);
 }
 
 void QReportEditorDialog::slot_setIrImageByAttribute()
 {
-    const QString sPath = ChooseIrPhotoFile();
-    if (sPath.isEmpty())
-        return;
-    // The photo is read before anything shows it: one that is no thermal photo any more (written over since it was
-    // chosen) changes nothing, and the user is told.
-    ReportPhotoInfo record;
-    if (!m_pPhotoReader->analysisPhotoData(sPath, record.image, record.sItemJson, record.sDataJson,
-                                           record.info)) {
-        ShowNotice(tr("照片无法读取，请重新选择"), ToastTip::FailureTip);
-        return;
-    }
-    QEditorPhotoItem* pPhoto =
-        ShowChosenPicture(sPath, ui->widgetIRPhotoByIRImage, QEditorPhotoItemWidget::IrImagePhoto);
-    if (!pPhoto)
-        return;
+    ReadChosenPicture(ChooseIrPhotoFile(), IrImageDisplay);
+}
+
+void QReportEditorDialog::BindThermalPhoto(QEditorPhotoItem* pPhoto, const ReportChosenPicture& chosen)
+{
+    ReportPhotoInfo record = *chosen.thermal;
     record.nPhotoIndex = TakePhotoNumber();
-    record.sPath = sPath;
-    record.sName = PhotoPathName::Of(sPath);
+    record.sPath = chosen.sPath;
+    record.sName = PhotoPathName::Of(chosen.sPath);
     record.pElement = pPhoto;
-    const uint8_t* pPlane = m_pPhotoReader->getTempData();
-    if (pPlane)
-        record.tempData = QByteArray(reinterpret_cast<const char*>(pPlane), ThermalPhotoFile::kTempDataSize);
-    m_pPhotoReader->analysisItemJson(record.sItemJson);
-    record.areaMap = m_pPhotoReader->getAreaMap();
     qDebug() << "analysisPhotoData seccess";
     const auto previous = m_photoInfoMap.constFind(pPhoto);
     const int nOldNumber = previous != m_photoInfoMap.cend() ? previous->nPhotoIndex : -1;
@@ -1167,12 +1190,12 @@ void QReportEditorDialog::slot_setIrImageByAttribute()
 
 void QReportEditorDialog::slot_setVlImageByAttribute()
 {
-    const QString sPath = ChooseImageFile();
-    QEditorPhotoItem* pPhoto =
-        ShowChosenPicture(sPath, ui->widgetVLPhotoByVLImage, QEditorPhotoItemWidget::VlImagePhoto);
-    if (!pPhoto)
-        return;
-    m_imageInfoMap.insert(pPhoto, ReportImageInfo{sPath, PhotoPathName::Of(sPath), pPhoto->GetImage()});
+    ReadChosenPicture(ChooseImageFile(), VlImageDisplay);
+}
+
+void QReportEditorDialog::BindVisiblePicture(QEditorPhotoItem* pPhoto, const ReportChosenPicture& chosen)
+{
+    m_imageInfoMap.insert(pPhoto, ReportImageInfo{chosen.sPath, PhotoPathName::Of(chosen.sPath), chosen.picture});
     ShowBoundPhoto(pPhoto);
 }
 
@@ -2022,9 +2045,11 @@ bool QReportEditorDialog::LoadTemplateFile(QString sPath)
 bool QReportEditorDialog::LoadDocumentFile(const QString& sPath, ReportFileType eMode)
 {
     QByteArray bytes;
-    const PlainFileReader::Refusal eRefusal = PlainFileReader::ReadAll(sPath, bytes);
+    const PlainFileReader::Refusal eRefusal = PlainFileReader::ReadAll(sPath, bytes, ReportFileSize::MaxBytes(eMode));
     if (eRefusal != PlainFileReader::Refusal::None) {
         qDebug().noquote() << "Failed to open report file:" << sPath << PlainFileReader::Reason(eRefusal);
+        m_eLoadError = eRefusal == PlainFileReader::Refusal::TooLarge ? ReportFileCodec::ReadError::FileTooLarge
+                                                                      : ReportFileCodec::ReadError::None;
         return false;
     }
     ReportFileCodec::DocumentRecord document;

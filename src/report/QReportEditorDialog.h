@@ -30,7 +30,8 @@ class QImageDisplayWidget;
 class QLabel;
 class QEditorSaveDialog;
 class QEditorPhotoItem;
-class PhotoDataAnalysis;
+class ReportPictureChoice;
+struct ReportChosenPicture;
 class QSelectIrPhotoDialog;
 class QListWidgetItem;
 class QReportFileItemWidget;
@@ -89,6 +90,8 @@ public:
     bool IsNewDocument() const;
     // Whether the document or any page changed since the last save.
     bool HasChanges() const;
+    // A picture chosen for a slot is being read.
+    bool IsReadingPicture() const;
     // The program quits: a changed document asks its save question over the editor brought to the front, and the
     // editor closes unless the user keeps it. False when it stays open (Cancel, or a save that failed). An editor
     // whose question is open already is left to it.
@@ -222,13 +225,16 @@ private:
     void InitImageSlots();
     // The selected element when it is a photo element of the kind on a page of the document, else null.
     QEditorPhotoItem* SelectedPhoto(QEditorPhotoItemWidget::PhotoItemType eType) const;
-    // The picture of a chosen file, read once; false, with the user told, for one too large to use, which
-    // changes nothing.
-    bool ReadChosenPicture(const QString& sPath, QImage& picture);
-    // A chosen picture file in its slot and in the selected photo element of the kind, which it returns; null
-    // when no file was chosen, its picture is too large or no such element is selected.
-    QEditorPhotoItem* ShowChosenPicture(const QString& sPath, QImageDisplayWidget* pBox,
-                                        QEditorPhotoItemWidget::PhotoItemType eType);
+    QImageDisplayWidget* SlotOf(ImageDisplayTypeByER eKind) const;
+    // Reads a chosen file for the slot of the kind (and the photo element of the kind selected now) on a worker,
+    // the slot showing the reading until it ends; nothing for an empty path.
+    void ReadChosenPicture(const QString& sPath, ImageDisplayTypeByER eKind);
+    // A chosen file read: a picture the door refused is told and changes nothing; a taken one goes into its slot
+    // and into the element it was chosen for, which is bound to it.
+    void TakeChosenPicture(const ReportChosenPicture& chosen, QObject* pElement);
+    void BindVisiblePicture(QEditorPhotoItem* pPhoto, const ReportChosenPicture& chosen);
+    // A thermal photo takes the next photo number, and a record when the photo reader could read the file.
+    void BindThermalPhoto(QEditorPhotoItem* pPhoto, const ReportChosenPicture& chosen);
     // After a photo element got its record: its caption, the thumbnail and the modified mark.
     void ShowBoundPhoto(QEditorPhotoItem* pPhoto);
     // Puts a photo element back on its placeholder; whether it showed a picture before.
@@ -388,6 +394,6 @@ private:
     QReportGraphicsView* m_pCoverPage = nullptr;
     QString m_sCoverName;
     QTimer* m_pCoverTimer = nullptr;
-    // Reads the thermal photos placed in the document.
-    std::unique_ptr<PhotoDataAnalysis> m_pPhotoReader;
+    // Reads the pictures and thermal photos chosen for the slots.
+    ReportPictureChoice* m_pPictureChoice = nullptr;
 };

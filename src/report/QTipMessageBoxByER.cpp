@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QTextDocument>
+#include <QAbstractScrollArea>
 #include <QTextEdit>
 #include <QRegExpValidator>
 
@@ -99,23 +100,38 @@ QTipMessageBoxByER::~QTipMessageBoxByER()
     delete ui;
 }
 
+namespace {
+
+// A style for the widget alone, by its name: a rule without a selector would reach its tool tip as well, and a
+// clear background there is a black bar on a desktop without a compositor. A text field's view is the field's.
+void SetOwnStyle(QWidget* pWidget, const char* pszStyle)
+{
+    const QString sName = pWidget->objectName();
+    const QString sSelector = qobject_cast<QAbstractScrollArea*>(pWidget)
+                                  ? QString("#%1, #%1 > QWidget#qt_scrollarea_viewport").arg(sName)
+                                  : QString("#%1").arg(sName);
+    pWidget->setStyleSheet(QString("%1{%2}").arg(sSelector, QLatin1String(pszStyle)));
+}
+
+} // namespace
+
 void QTipMessageBoxByER::ApplyStyles()
 {
     for (QWidget* pPanel : {ui->widgetRenameByER, ui->widgetDeleteByER, ui->widgeCloseSaveTipByER, ui->widgetSaveAsByER})
-        pPanel->setStyleSheet(QString("#%1{%2}").arg(pPanel->objectName(), kPanelStyle));
+        SetOwnStyle(pPanel, kPanelStyle);
     for (QWidget* pTitle : {ui->labelMessageTitleRenameByER, ui->labelMessageTitleDeleteByER,
                             ui->labelMessageTitleCloseSaveTipByER, ui->labelMessageTitleSaveAsByER})
-        pTitle->setStyleSheet(kTitleStyle);
-    ui->labelDeleteByER->setStyleSheet(kTextStyle);
-    ui->labelRenameReasonByER->setStyleSheet(kReasonStyle);
-    ui->labelSaveAsReasonByER->setStyleSheet(kReasonStyle);
-    ui->textEditCloseSaveTipByER->setStyleSheet(kTextStyle);
+        SetOwnStyle(pTitle, kTitleStyle);
+    SetOwnStyle(ui->labelDeleteByER, kTextStyle);
+    SetOwnStyle(ui->labelRenameReasonByER, kReasonStyle);
+    SetOwnStyle(ui->labelSaveAsReasonByER, kReasonStyle);
+    SetOwnStyle(ui->textEditCloseSaveTipByER, kTextStyle);
     ui->lineEditRenameByER->setStyleSheet(kLineEditStyle);
     ui->lineEditSaveAsByER->setStyleSheet(kLineEditStyle);
-    ui->labelPathTitleSaveAsByER->setStyleSheet(kPathTitleStyle);
-    ui->labelPathSaveAsByER->setStyleSheet(kPathStyle);
+    SetOwnStyle(ui->labelPathTitleSaveAsByER, kPathTitleStyle);
+    SetOwnStyle(ui->labelPathSaveAsByER, kPathStyle);
     for (QWidget* pLine : {ui->lineRenameByER, ui->lineDeleteByER, ui->lineSaveAsByER})
-        pLine->setStyleSheet(kSeparatorStyle);
+        SetOwnStyle(pLine, kSeparatorStyle);
     for (QWidget* pButton : {ui->btnCancelRenameByER, ui->btnCancelDeleteByER, ui->btnCanceCloseSaveTipByER,
                              ui->btnCancelSaveAsByER, ui->btnNoSaveCloseSaveTipByER})
         pButton->setStyleSheet(kButtonStyle);

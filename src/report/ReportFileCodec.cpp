@@ -1,5 +1,6 @@
 #include "ReportFileCodec.h"
 
+#include "PictureDoor.h"
 #include "ReportChartData.h"
 #include "ReportControlType.h"
 #include "ReportFileSurvey.h"
@@ -8,7 +9,6 @@
 
 #include <QBuffer>
 #include <QDebug>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtConcurrent>
@@ -641,43 +641,24 @@ QByteArray ImageToBase64(const QImage& image, const char* sFormat)
     return encoded.toBase64();
 }
 
-namespace {
-
-// A picture's size from its header, before a single pixel is decoded; invalid for bytes no reader takes and for
-// pictures over the cap.
-QSize CheckedSize(QImageReader& reader)
-{
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPicturePixels)
-        return QSize();
-    return size;
-}
-
-} // namespace
-
 qint64 DeclaredPixels(const QByteArray& base64)
 {
     if (base64.isEmpty())
         return 0;
-    QByteArray decoded = QByteArray::fromBase64(base64);
-    QBuffer buffer(&decoded);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = CheckedSize(reader);
-    return size.isValid() ? qint64(size.width()) * size.height() : 0;
+    const PictureDoor::Look look =
+        PictureDoor::Inspect(QByteArray::fromBase64(base64), PictureDoor::Taken::PngJpegBmp);
+    return look.eVerdict == PictureDoor::Verdict::Taken ? qint64(look.size.width()) * look.size.height() : 0;
 }
 
 QImage Base64ToImage(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return QImage();
-    QByteArray decoded = QByteArray::fromBase64(bytes);
-    QBuffer buffer(&decoded);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
     QImage image;
-    if (!CheckedSize(reader).isValid() || !reader.read(&image)) {
-        qWarning() << "从 Base64 数据加载图像失败";
+    const PictureDoor::Verdict eVerdict =
+        PictureDoor::Decode(QByteArray::fromBase64(bytes), image, PictureDoor::Taken::PngJpegBmp);
+    if (eVerdict != PictureDoor::Verdict::Taken) {
+        qWarning().noquote() << "从 Base64 数据加载图像失败" << PictureDoor::Reason(eVerdict);
         return QImage();
     }
     return image;

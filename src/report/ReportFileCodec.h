@@ -4,8 +4,8 @@
 //
 // This unit knows the format and nothing of widgets: it turns a document record into the file's bytes and the
 // bytes back into a checked record (pages numbered 1..n, numbers finite and in range, sizes within each type's
-// limits, positions on the page, pictures decodable and of sane size). The editor and its pages build and apply
-// the records.
+// limits, positions on the page, pictures taken by PictureDoor). The editor and its pages build and apply the
+// records.
 #pragma once
 
 #include "ReportFileType.h"
@@ -25,9 +25,6 @@ namespace ReportFileCodec {
 
 // The raw temperature plane of a thermal photo.
 inline constexpr int kTempDataSize = 98304;
-// Pictures declaring more pixels are refused before decoding, as undecodable; far above what the program
-// writes (thermal pictures, logos, photos of cameras).
-inline constexpr qint64 kMaxPicturePixels = 64LL * 1024 * 1024;
 // What the pictures of one document may declare together; a document beyond it is refused before any of its
 // pictures is decoded, since a few megabytes of file can declare tens of gigabytes of pixels. Fifty pages of eight
 // 640 x 480 photos take under half of it; as 32-bit pictures it is 1 GiB.
@@ -48,6 +45,7 @@ enum class ReadError {
     None,
     NoPages,          // no JSON object with numbered pages
     PicturesTooLarge, // its pictures together declare more than kMaxDocumentPixels
+    FileTooLarge,     // larger than any file of its kind the editor writes (ReportFileSize), left unread
 };
 
 // Keys of the file.
@@ -189,7 +187,7 @@ struct DocumentRecord {
 [[nodiscard]] ControlRecord ReadControlGeometry(const QJsonObject& object, qreal contentTop);
 
 // Pictures as Base64 of their encoding in the given format; an empty result for a null picture or a failed
-// encoding. Base64 text to a picture; null for empty, undecodable or oversized pictures.
+// encoding. Base64 text to a picture; null for empty text and for what PictureDoor does not take or decode.
 [[nodiscard]] QByteArray ImageToBase64(const QImage& image, const char* sFormat);
 [[nodiscard]] QImage Base64ToImage(const QByteArray& bytes);
 

@@ -1,9 +1,10 @@
 #include "ReportFileListFiller.h"
 
-#include "PlainFilePicture.h"
 #include "QExportFileItemWidget.h"
+#include "ReportCoverReading.h"
 #include "ReportFiles.h"
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <QListWidget>
 #include <QScrollBar>
@@ -138,12 +139,15 @@ void ReportFileListFiller::MakeTile(int nKey)
     const ReportFileRecord record = *it;
     const quint64 nFill = m_nFill;
     auto* pTile = new QExportFileItemWidget(m_pList);
-    // A missing cover gives an empty picture, and so does anything at its name that is no plain file or a picture
-    // declaring more pixels than a cover may have, which the tile tells.
-    PlainFileReader::Refusal eRefusal = PlainFileReader::Refusal::None;
-    pTile->SetFilePhoto(PlainFilePicture::Load(ReportFiles::CoverPath(record.sPath), eRefusal));
-    if (eRefusal == PlainFileReader::Refusal::TooLarge)
-        pTile->TellCoverTooLarge();
+    // The cover comes from a worker; it goes to the tile for as long as the tile lives.
+    pTile->ShowCoverLoading();
+    auto* pCover = new QFutureWatcher<ReportCoverReading::Cover>(pTile);
+    connect(pCover, &QFutureWatcherBase::finished, pTile, [pTile, pCover] {
+        const ReportCoverReading::Cover cover = pCover->result();
+        pTile->ShowCover(cover.image, cover.outcome);
+        pCover->deleteLater();
+    });
+    pCover->setFuture(ReportCoverReading::Start(ReportFiles::CoverPath(record.sPath), pTile->CoverSize()));
     pTile->SetFileInfo(record.sBaseName, record.lastModified, record.bDefault);
     pTile->SetIndex(record.nIndex);
     const auto itNow = m_records.find(nKey);

@@ -1,8 +1,8 @@
 // Fills an icon-mode list with the files of one folder scan, the way the report library page and the template
-// chooser show them: bare items in batches of 50 through the event loop, then tiles with decoded covers only
-// for the first 40 rows and, on each scroll, for 30 rows from the first visible one. A tile is made at most once
-// per fill. The first 40 come a few per turn of the event loop, so that the screen stays responsive while they
-// are made: each takes a cover to decode and scale.
+// chooser show them: bare items in batches of 50 through the event loop, then tiles only for the first 40 rows
+// and, on each scroll, for 30 rows from the first visible one. A tile is made at most once per fill. The first 40
+// come a few per turn of the event loop, so that the screen stays responsive while they are made. Each tile's
+// cover is read on a worker (ReportCoverReading); the tile shows that it is on its way.
 #pragma once
 
 #include "ReportFileRecord.h"

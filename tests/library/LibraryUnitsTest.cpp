@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <memory>
 
 #include "AppSettings.h"
 #include "FolderFollower.h"
@@ -17,6 +18,8 @@
 #include "LibraryTestSupport.h"
 #include "NameLines.h"
 #include "PhotoFixtures.h"
+#include "PictureFixtures.h"
+#include "PlantedThing.h"
 #include "QDocumentItemWidget.h"
 #include "ThermalPhotoFile.h"
 #include "VideoFixtures.h"
@@ -756,4 +759,40 @@ void LibraryUnitsTest::pictureDecodedAtBoxSize()
     QVERIFY(wide.save(sWide, "PNG"));
     QVERIFY(LibraryFiles::LoadPicture(sWide, QSize(160, 212), Qt::KeepAspectRatio).isNull());
     QVERIFY(LibraryFiles::LoadPicture(m_dir.filePath("none.png"), QSize(160, 212), Qt::KeepAspectRatio).isNull());
+}
+
+void LibraryUnitsTest::thumbnailOfAPictureNotTakenOpensNothing_data()
+{
+    QTest::addColumn<int>("nKind");
+    QTest::newRow("SVG naming a picture of the user's") << 0;
+    QTest::newRow("SVG naming a pipe another user made") << 1;
+    QTest::newRow("XPM") << 2;
+    QTest::newRow("JPEG of 20000 scans") << 3;
+}
+
+// A file in a photo folder under a photo's name that holds a picture of another format, or one slow to decode, gives
+// no thumbnail; what an SVG names is not opened.
+void LibraryUnitsTest::thumbnailOfAPictureNotTakenOpensNothing()
+{
+    QFETCH(int, nKind);
+    const QString sNamed = m_dir.filePath("named.png");
+    QFile::remove(sNamed);
+    std::unique_ptr<PlantedThing> pPipe;
+    if (nKind == 1) {
+        pPipe = std::make_unique<PlantedThing>(PlantedThing::Pipe, sNamed);
+        QVERIFY(pPipe->IsPlanted());
+    } else {
+        QVERIFY(WriteFile(sNamed, PhotoFixtures::Png(100, 100)));
+    }
+    PictureFixtures::OpenWatch watch(sNamed);
+    QVERIFY(watch.IsWatching());
+    const QByteArray bytes = nKind <= 1 ? PictureFixtures::SvgNaming(sNamed)
+                             : nKind == 2 ? PictureFixtures::InFormat("XPM")
+                                          : PictureFixtures::ManyScanJpeg(512, 20000);
+    const QString sPhoto = m_dir.filePath("evil.png");
+    QVERIFY(WriteFile(sPhoto, bytes));
+    QVERIFY(LibraryFiles::LoadPicture(sPhoto, QSize(160, 212), Qt::KeepAspectRatio).isNull());
+    QVERIFY2(!watch.WasOpened(), "the file the picture names was opened");
+    if (pPipe)
+        QVERIFY2(!pPipe->WasWaitedOn(), "the pipe the picture names was waited on");
 }

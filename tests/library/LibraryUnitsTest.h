@@ -43,6 +43,8 @@ private slots:
     void nameLineBreaks_data();
     void nameLineBreaks();
     void pictureDecodedAtBoxSize();
+    void thumbnailOfAPictureNotTakenOpensNothing_data();
+    void thumbnailOfAPictureNotTakenOpensNothing();
 
 private:
     QTemporaryDir m_dir;

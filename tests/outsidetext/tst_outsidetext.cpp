@@ -6,6 +6,8 @@
 #include "AppSettings.h"
 #include "LibraryTestSupport.h"
 #include "PageHost.h"
+#include "PictureDoor.h"
+#include "PlainFilePicture.h"
 #include "PublicDefsData.h"
 #include "QDeviceItemWidget.h"
 #include "QColorizeItemWidget.h"
@@ -35,6 +37,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <functional>
 #include <memory>
@@ -92,6 +95,8 @@ private slots:
     void reportLibraryShowsTitlesAsText();
     void noticesAndRowsShowTextAsText_data();
     void noticesAndRowsShowTextAsText();
+    void toolTipsHaveABackgroundOfTheirOwn_data();
+    void toolTipsHaveABackgroundOfTheirOwn();
 
 private:
     std::unique_ptr<TestAppDir> m_pAppDir;
@@ -302,6 +307,77 @@ void TestOutsideText::noticesAndRowsShowTextAsText()
     host.show();
     for (const QLabel* pLabel : show(&host, kMarkup))
         VerifyShownAsText(pLabel, kMarkup, false);
+}
+
+// Labels that tell a name whole, or why a cover is missing, in their tool tips. Each tip is drawn on its own
+// background: an unscoped rule of the label or of a parent (a clear background meant for the label) reaches the
+// tip too, which a desktop without a compositor then paints as a black bar.
+using ShowTip = std::function<QList<QWidget*>(QWidget* pHost, const QString& sText)>;
+Q_DECLARE_METATYPE(ShowTip)
+
+void TestOutsideText::toolTipsHaveABackgroundOfTheirOwn_data()
+{
+    QTest::addColumn<ShowTip>("show");
+    QTest::newRow("report file tile") << ShowTip([](QWidget* pHost, const QString& sText) {
+        auto* pTile = new QExportFileItemWidget(pHost);
+        pTile->SetFileInfo(sText, QDateTime::currentDateTime(), false);
+        PlainFilePicture::Outcome outcome;
+        outcome.ePicture = PictureDoor::Verdict::TooLarge;
+        pTile->ShowCover(QImage(), outcome);
+        return QList<QWidget*>{pTile->findChild<QLabel*>("labelExportFileItemName"),
+                               pTile->findChild<QLabel*>("labelExportFileItemImage")};
+    });
+    QTest::newRow("library cell") << ShowTip([](QWidget* pHost, const QString& sText) {
+        auto* pCell = new QDocumentItemWidget(pHost);
+        pCell->SetFileName(sText, true);
+        return QList<QWidget*>{pCell->findChild<QLabel*>("labelDocumentName1Part")};
+    });
+    QTest::newRow("offline file tile") << ShowTip([](QWidget* pHost, const QString& sText) {
+        auto* pTile = new QFileItemWidget(pHost);
+        pTile->SetFileItem(0, sText, QString(), false);
+        return QList<QWidget*>{pTile->findChild<QLabel*>("labelFileItemToText")};
+    });
+    QTest::newRow("thermal photo chooser row") << ShowTip([](QWidget* pHost, const QString& sText) {
+        auto* pChooser = new QSelectIrPhotoDialog(pHost);
+        pChooser->SetPhotoList({{1, IrPhotoChoice{sText, QImage()}}});
+        pChooser->show();
+        return QList<QWidget*>{pChooser->findChild<QLabel*>("labelSelectIrPhotoItemText")};
+    });
+    QTest::newRow("report library's question") << ShowTip([](QWidget* pHost, const QString& sText) {
+        auto* pBox = new QTipMessageBoxByER(pHost);
+        pBox->SetMessageBoxType(QTipMessageBoxByER::DeleteType, sText);
+        pBox->show();
+        return QList<QWidget*>{pBox->findChild<QLabel*>("labelDeleteByER")};
+    });
+    QTest::newRow("report editor's save question") << ShowTip([](QWidget* pHost, const QString& sText) {
+        auto* pBox = new QTipMessageBoxByER(pHost);
+        pBox->SetMessageBoxType(QTipMessageBoxByER::SaveQuestionType, sText);
+        pBox->show();
+        // The question's field stays clear over its panel, its view too, now that its style is its own.
+        auto* pField = pBox->findChild<QTextEdit*>("textEditCloseSaveTipByER");
+        const QImage shown = pBox->grab().toImage();
+        const QPoint corner = pField->mapTo(pBox, QPoint(pField->width() - 3, pField->height() - 3));
+        if (shown.pixelColor(corner) != QColor(0x21, 0x21, 0x21))
+            return QList<QWidget*>{nullptr};
+        return QList<QWidget*>{pField};
+    });
+}
+
+void TestOutsideText::toolTipsHaveABackgroundOfTheirOwn()
+{
+    QFETCH(ShowTip, show);
+    QWidget host;
+    host.resize(800, 600);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    for (QWidget* pLabel : show(&host, QStringLiteral("A long name of a file that a tool tip shows whole.png"))) {
+        QVERIFY(pLabel);
+        QVERIFY2(!pLabel->toolTip().isEmpty(), qPrintable(pLabel->objectName()));
+        const int nAlpha = ShownText::ToolTipBackgroundAlpha(pLabel);
+        QVERIFY2(nAlpha == 255, qPrintable(QString("%1: the tip's background has alpha %2")
+                                               .arg(pLabel->objectName())
+                                               .arg(nAlpha)));
+    }
 }
 
 QTEST_MAIN(TestOutsideText)

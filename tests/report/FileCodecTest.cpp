@@ -1,7 +1,10 @@
 #include "FileCodecTest.h"
 
+#include "PictureDoor.h"
 #include "ReportControlType.h"
 #include "ReportFileCodec.h"
+#include "ReportFileSize.h"
+#include "ReportPageGeometry.h"
 #include "ReportPhotoNumber.h"
 #include "ReportTestSupport.h"
 
@@ -426,16 +429,18 @@ void FileCodecTest::picturesOfTheWholeDocument_data()
         return PageBytes({QJsonObject{{"graphicsViewIndex", 1}, {"controls", first}},
                           QJsonObject{{"graphicsViewIndex", 2}, {"controls", second}}});
     };
-    const QJsonObject bigLogo{{"type", 1}, {"imageData", QString::fromLatin1(BmpHeader(8000, 8000).toBase64())}};
+    // The largest side a picture may have: sixteen of them are as many pixels as a document may hold.
+    const int nSide = PictureDoor::kMaxSide;
+    const QJsonObject bigLogo{{"type", 1}, {"imageData", QString::fromLatin1(BmpHeader(nSide, nSide).toBase64())}};
 
-    QTest::newRow("eight of 8000 x 8000") << Document(Photos(4, 2, 8000), Photos(4, 3, 8000)) << 0 << false;
-    QTest::newRow("four of 8000 x 8000") << Document(Photos(2, 2, 8000), Photos(2, 3, 8000)) << 0 << true;
-    QJsonArray withLogo = Photos(4, 2, 8000);
+    QTest::newRow("seventeen of the largest") << Document(Photos(9, 2, nSide), Photos(8, 3, nSide)) << 0 << false;
+    QTest::newRow("sixteen of the largest") << Document(Photos(8, 2, nSide), Photos(8, 3, nSide)) << 0 << true;
+    QJsonArray withLogo = Photos(16, 2, nSide);
     withLogo.append(bigLogo);
-    QTest::newRow("four and a logo") << Document(withLogo, QJsonArray()) << 0 << false;
-    QTest::newRow("a template of eight") << Document(Photos(4, 2, 8000), Photos(4, 3, 8000)) << 1 << true;
-    QTest::newRow("eight over the cap of one picture, never decoded")
-        << Document(Photos(4, 2, 100000), Photos(4, 3, 100000)) << 0 << true;
+    QTest::newRow("sixteen and a logo") << Document(withLogo, QJsonArray()) << 0 << false;
+    QTest::newRow("a template of seventeen") << Document(Photos(9, 2, nSide), Photos(8, 3, nSide)) << 1 << true;
+    QTest::newRow("seventeen over the largest side, never decoded")
+        << Document(Photos(9, 2, 100000), Photos(8, 3, 100000)) << 0 << true;
 }
 
 void FileCodecTest::picturesOfTheWholeDocument()
@@ -448,8 +453,30 @@ void FileCodecTest::picturesOfTheWholeDocument()
     QCOMPARE(Read(bytes, ReportFileType(eMode), document, &eError), bRead);
     QCOMPARE(eError, bRead ? ReadError::None : ReadError::PicturesTooLarge);
     QCOMPARE(document.pages.size(), bRead ? 2 : 0);
-    QCOMPARE(DeclaredPixels(BmpHeader(8000, 8000).toBase64()), 64000000LL);
-    QCOMPARE(DeclaredPixels(BmpHeader(100000, 100000).toBase64()), 0LL);
+    QCOMPARE(DeclaredPixels(BmpHeader(PictureDoor::kMaxSide, 3).toBase64()), 3LL * PictureDoor::kMaxSide);
+    QCOMPARE(DeclaredPixels(BmpHeader(PictureDoor::kMaxSide + 1, 3).toBase64()), 0LL);
+}
+
+// The template of the most elements the editor holds, each at a position and size of seventeen digits, is within
+// the size the editor reads; one byte more than that size is what it refuses unread.
+void FileCodecTest::largestTemplateIsReadWhole()
+{
+    DocumentRecord document;
+    const int nPerPage = ReportPageGeometry::kMaxPageControls;
+    for (int nPage = 1; nPage <= ReportFileSize::kMaxElements / nPerPage; ++nPage) {
+        PageRecord page;
+        page.nNumber = nPage;
+        for (int i = 0; i < nPerPage; ++i) {
+            page.controls.append(Control(ReportFileSize::kMaxElements - i, DeviceTableControl,
+                                         QPointF(-123.45678901234567, 765.43210987654321),
+                                         QSizeF(515.98765432109876, 1234.5678901234567)));
+        }
+        document.pages.append(page);
+    }
+    const QByteArray bytes = Write(document, TemplateFileKind);
+    QVERIFY2(bytes.size() <= ReportFileSize::MaxBytes(TemplateFileKind),
+             qPrintable(QString("%1 bytes written, %2 read").arg(bytes.size()).arg(ReportFileSize::MaxBytes(TemplateFileKind))));
+    QVERIFY(ReportFileSize::MaxBytes(TemplateFileKind) < ReportFileSize::MaxBytes(ReportFileKind));
 }
 
 void FileCodecTest::indentedUtf8()

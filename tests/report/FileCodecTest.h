@@ -23,6 +23,7 @@ private slots:
     void pictures();
     void picturesOfTheWholeDocument_data();
     void picturesOfTheWholeDocument();
+    void largestTemplateIsReadWhole();
     void indentedUtf8();
     void partsNotRead_data();
     void partsNotRead();

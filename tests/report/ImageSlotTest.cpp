@@ -141,7 +141,7 @@ QEditorChartItem* SelectedBarChartOfPhoto(ScriptedEditor& editor, const QString&
     editor.slot_setSelectCtrl(1, photo.pElement);
     editor.irFiles = QStringList{ThermalPhoto(sName, sShapes)};
     editor.slot_setIrImageByAttribute();
-    if (!editor.GetPhotoInfoMap().contains(photo.pElement))
+    if (!ReportTestSupport::WaitForChosenPicture(editor) || !editor.GetPhotoInfoMap().contains(photo.pElement))
         return nullptr;
     auto* pChart = qobject_cast<QEditorChartItem*>(Added(editor, BarChartControl).pElement);
     editor.slot_setSelectCtrl(1, pChart);
@@ -335,6 +335,7 @@ void ImageSlotTest::logoBoxBindsPageOnesLogo()
     editor.imageFiles = QStringList{sLogo};
     QTest::mouseClick(pBox, Qt::LeftButton);
     QCOMPARE(editor.nImageAsks, 2);
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     QVERIFY(pBox->HasImage());
     QEditorPhotoItem* pLogo = Page(editor, 1)->GetLogoItem();
     QCOMPARE(pLogo->GetPhotoPath(), sLogo);
@@ -353,6 +354,7 @@ void ImageSlotTest::deletingTheLogoOnAnotherPage()
     const QImage withoutLogo = Thumbnail(editor, 0);
     editor.imageFiles = QStringList{Picture("logo.png")};
     editor.slot_setLogoByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     QEditorPhotoItem* pLogo = Page(editor, 1)->GetLogoItem();
     QVERIFY(ShowsPicture(pLogo));
     editor.on_btnAddNewBytToolBar_clicked();
@@ -374,6 +376,7 @@ void ImageSlotTest::deletedLogoStaysDeletedAfterReopening()
         ScriptedEditor editor;
         editor.imageFiles = QStringList{Picture("logo.png")};
         editor.slot_setLogoByAttribute();
+        QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
         Button(*Box(editor, "widgetLogoByTitleSetting"), "btndeleteByImageDisplay")->click();
         QVERIFY(editor.SaveReportFile(sReport, "logo"));
     }
@@ -422,6 +425,7 @@ void ImageSlotTest::irPhotoWithoutSelectionOnlyFillsTheBox()
     const ControlPositionInfo info = Added(editor, IrPhotoControl);
     editor.irFiles = QStringList{ThermalPhoto("IR_0001.jpg")};
     editor.slot_setIrImageByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     QCOMPARE(editor.nIrAsks, 1);
     QVERIFY(Box(editor, "widgetIRPhotoByIRImage")->HasImage());
     QVERIFY(editor.GetPhotoInfoMap().isEmpty());
@@ -471,6 +475,7 @@ void ImageSlotTest::photoNumberPastTheLargest()
     editor.slot_setSelectCtrl(1, added.pElement);
     editor.irFiles = QStringList{ThermalPhoto("IR_0002.jpg")};
     editor.slot_setIrImageByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     QCOMPARE(editor.GetPhotoInfoMap().size(), 2);
     QCOMPARE(editor.GetPhotoInfoMap().value(added.pElement).nPhotoIndex, 1);
     // And the next one the next free number.
@@ -478,6 +483,7 @@ void ImageSlotTest::photoNumberPastTheLargest()
     editor.slot_setSelectCtrl(1, third.pElement);
     editor.irFiles = QStringList{ThermalPhoto("IR_0003.jpg")};
     editor.slot_setIrImageByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     QCOMPARE(editor.GetPhotoInfoMap().value(third.pElement).nPhotoIndex, 2);
 }
 
@@ -492,8 +498,10 @@ void ImageSlotTest::twoIrPhotosGetConsecutiveNumbers()
     editor.irFiles = QStringList{sFirst, sSecond};
     editor.slot_setSelectCtrl(1, first.pElement);
     editor.slot_setIrImageByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     editor.slot_setSelectCtrl(1, second.pElement);
     editor.slot_setIrImageByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
 
     const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo> records = editor.GetPhotoInfoMap();
     QCOMPARE(records.size(), 2);
@@ -519,6 +527,7 @@ void ImageSlotTest::twoIrPhotosGetConsecutiveNumbers()
     // Another photo for the same element replaces its record under a new number.
     editor.irFiles = QStringList{sFirst};
     editor.slot_setIrImageByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     QCOMPARE(editor.GetPhotoInfoMap().size(), 2);
     QCOMPARE(editor.GetPhotoInfoMap().value(second.pElement).nPhotoIndex, n + 2);
     QCOMPARE(editor.GetPhotoInfoMap().value(second.pElement).sName, QString("IR_0001.jpg"));
@@ -535,6 +544,7 @@ void ImageSlotTest::refusedIrFileStoresNoRecord()
     editor.slot_setSelectCtrl(1, info.pElement);
     editor.irFiles = QStringList{Picture("holiday.jpg")};
     editor.slot_setIrImageByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     QCOMPARE(ReportTestSupport::NoticeText(editor), QString("照片无法读取，请重新选择"));
     QVERIFY(editor.GetPhotoInfoMap().isEmpty());
     QCOMPARE(editor.GetPhotoCounter(), n);
@@ -544,6 +554,7 @@ void ImageSlotTest::refusedIrFileStoresNoRecord()
     // A good file afterwards is placed under the number the refused one did not take.
     editor.irFiles = QStringList{ThermalPhoto("IR_0003.jpg")};
     editor.slot_setIrImageByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     QCOMPARE(editor.GetPhotoInfoMap().value(info.pElement).nPhotoIndex, n);
     QCOMPARE(editor.GetPhotoCounter(), n + 1);
     QVERIFY(ShowsPicture(PhotoOf(info)));
@@ -557,8 +568,10 @@ void ImageSlotTest::cancelledChoiceChangesNothing()
     const int n = editor.GetPhotoCounter();
     editor.slot_setSelectCtrl(1, ir.pElement);
     editor.slot_setIrImageByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     editor.slot_setSelectCtrl(1, vl.pElement);
     editor.slot_setVlImageByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     QCOMPARE(editor.nIrAsks, 1);
     QCOMPARE(editor.nImageAsks, 1);
     QCOMPARE(editor.GetPhotoCounter(), n);
@@ -576,6 +589,7 @@ void ImageSlotTest::visiblePictureIsRecordedAndCleared()
     const QString sPath = Picture("street.png", QSize(80, 60));
     editor.imageFiles = QStringList{sPath};
     editor.slot_setVlImageByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     const ReportImageInfo record = editor.GetImageInfoMap().value(info.pElement);
     QCOMPARE(record.sPath, sPath);
     QCOMPARE(record.sName, QString("street.png"));
@@ -623,6 +637,7 @@ void ImageSlotTest::oversizedChosenPictureIsRefusedAndTold()
     const bool bChangedBefore = editor.HasChanges();
     QTest::mouseClick(pBox, Qt::LeftButton);
     QCOMPARE(editor.nImageAsks, 1);
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     QCOMPARE(ReportTestSupport::NoticeText(editor), QString::fromUtf8("图片过大，无法使用"));
     QVERIFY(!pBox->HasImage());
     QVERIFY(!ShowsPicture(pPhoto));
@@ -655,6 +670,7 @@ void ImageSlotTest::backslashIsALetterOfAName()
     if (bIr) {
         editor.irFiles = QStringList{sChosen};
         editor.slot_setIrImageByAttribute();
+        QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
         const ReportPhotoInfo record = editor.GetPhotoInfoMap().value(info.pElement);
         QCOMPARE(record.sPath, sChosen);
         QCOMPARE(record.sName, QString("c\\d.png"));
@@ -662,6 +678,7 @@ void ImageSlotTest::backslashIsALetterOfAName()
     } else {
         editor.imageFiles = QStringList{sChosen};
         editor.slot_setVlImageByAttribute();
+        QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
         const ReportImageInfo record = editor.GetImageInfoMap().value(info.pElement);
         QCOMPARE(record.sPath, sChosen);
         QCOMPARE(record.sName, QString("c\\d.png"));
@@ -741,8 +758,10 @@ void ImageSlotTest::boundTableFollowsTheSlotsPhoto()
     editor.irFiles = QStringList{ThermalPhoto("IR_A.jpg"), ThermalPhoto("IR_C.jpg")};
     editor.slot_setSelectCtrl(1, photo.pElement);
     editor.slot_setIrImageByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     editor.slot_setSelectCtrl(1, other.pElement);
     editor.slot_setIrImageByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     QEditorTableItem* tables[2] = {};
     for (QEditorTableItem*& pTable : tables) {
         pTable = qobject_cast<QEditorTableItem*>(Added(editor, TemperatureTableControl).pElement);
@@ -763,6 +782,7 @@ void ImageSlotTest::boundTableFollowsTheSlotsPhoto()
     editor.slot_setSelectCtrl(1, photo.pElement);
     editor.irFiles = QStringList{sB};
     editor.slot_setIrImageByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     const ReportPhotoInfo recordB = editor.GetPhotoInfoMap().value(photo.pElement);
     QCOMPARE(recordB.sName, QString("IR_B.jpg"));
     QCOMPARE(tables[0]->PhotoIndex(), recordB.nPhotoIndex);

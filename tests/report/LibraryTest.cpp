@@ -44,18 +44,6 @@ using namespace ReportTestSupport;
 
 namespace {
 
-const QDateTime kTen(QDate(2026, 3, 2), QTime(10, 0));
-
-// A report or template of one empty page.
-void WriteFile(const QString& sPath, const QDateTime& modified = kTen)
-{
-    QFile file(sPath);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"graphicsViewData": [{"controls": [], "graphicsViewIndex": 1}]})");
-    file.close();
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
-}
 
 void WriteCover(const QString& sFilePath)
 {
@@ -64,19 +52,9 @@ void WriteCover(const QString& sFilePath)
     QVERIFY(cover.save(ReportFiles::CoverPath(sFilePath), "JPG"));
 }
 
-QListWidget* List(QWidget& page, ReportFileType eKind)
-{
-    return page.findChild<QListWidget*>(eKind == ReportFileKind ? "listWidgetERByReport" : "listWidgetERByTemplate");
-}
-
 int ShownPage(QWidget& page)
 {
     return page.findChild<QStackedWidget*>("stackedWidgetExportReport")->currentIndex();
-}
-
-QExportFileItemWidget* Tile(QListWidget* pList, int nRow)
-{
-    return qobject_cast<QExportFileItemWidget*>(pList->itemWidget(pList->item(nRow)));
 }
 
 QString TileName(QListWidget* pList, int nRow)
@@ -87,21 +65,6 @@ QString TileName(QListWidget* pList, int nRow)
 bool HasBadge(QListWidget* pList, int nRow)
 {
     return !Tile(pList, nRow)->findChild<QLabel*>("labelExportFileItemDefaultFlag")->isHidden();
-}
-
-// A page on the report tab, shown, with its batches in and its first tiles made.
-std::unique_ptr<QExportReportWidget> NewPage()
-{
-    auto pPage = std::make_unique<QExportReportWidget>();
-    pPage->resize(1540, 953);
-    pPage->show();
-    return pPage;
-}
-
-void WaitForTiles(QListWidget* pList, int nCount)
-{
-    QTRY_COMPARE(pList->count(), nCount);
-    QTRY_VERIFY(nCount == 0 || Tile(pList, qMin(nCount, ReportFileListFiller::kFirstTiles) - 1));
 }
 
 // Runs fAnswer on the next template chooser once its modal loop runs.
@@ -448,6 +411,7 @@ void LibraryTest::dottedNameAndCover()
     WaitForTiles(pList, 1);
     // Shown by the whole name before the suffix.
     QCOMPARE(TileName(pList, 0), QString("a.b"));
+    QVERIFY(WaitForCover(*Tile(pList, 0)));
     const QLabel* pCover = Tile(pList, 0)->findChild<QLabel*>("labelExportFileItemImage");
     QVERIFY(!pCover->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(pPage->Records().value(0).sPath, QDir::toNativeSeparators(sPath));
@@ -491,6 +455,7 @@ void LibraryTest::whatIsNoPlainFileIsToldAndPassedOver()
         pPage->on_btnByTemplate_clicked();
     QListWidget* pList = List(*pPage, eKind);
     WaitForTiles(pList, 1);
+    QVERIFY(WaitForCover(*Tile(pList, 0)));
     const QLabel* pCover = Tile(pList, 0)->findChild<QLabel*>("labelExportFileItemImage");
     if (bCover) {
         QVERIFY2(!pPlanted->WasWaitedOn(), "the page waited on the pipe");
@@ -535,7 +500,7 @@ void LibraryTest::oversizedCoverIsToldOnItsTile()
     QVERIFY(FileWriter::WriteWhole(ReportFiles::CoverPath(sPath), bomb) == FileWriter::Result::Written);
     // The loader refuses it from its header, without a pixel decoded.
     QImage picture;
-    QCOMPARE(PlainFilePicture::Read(ReportFiles::CoverPath(sPath), picture), PlainFileReader::Refusal::TooLarge);
+    QVERIFY(PlainFilePicture::Read(ReportFiles::CoverPath(sPath), picture).IsTooLarge());
     QVERIFY(picture.isNull());
 
     const DebugCapture capture;
@@ -552,6 +517,7 @@ void LibraryTest::oversizedCoverIsToldOnItsTile()
         pList = List(*pPage, eKind);
     }
     WaitForTiles(pList, 1);
+    QVERIFY(WaitForCover(*Tile(pList, 0)));
     const QLabel* pCover = Tile(pList, 0)->findChild<QLabel*>("labelExportFileItemImage");
     QVERIFY(pCover->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(pCover->toolTip(), QString::fromUtf8("封面图片过大，未显示"));

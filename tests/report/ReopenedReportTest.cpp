@@ -62,6 +62,7 @@ void BindChart(PhotoEditor& editor, const QString& sPhoto, int nChartType, const
     editor.slot_setSelectCtrl(1, ControlOf(editor, IrPhotoControl).pElement);
     editor.sIrFile = sPhoto;
     editor.slot_setIrImageByAttribute();
+    QVERIFY(ReportTestSupport::WaitForChosenPicture(editor));
     editor.AddElement(nChartType);
     editor.slot_setSelectCtrl(1, ControlOf(editor, nChartType).pElement);
     editor.SetIrPhotoChooserTarget(QReportEditorDialog::ChartTarget);

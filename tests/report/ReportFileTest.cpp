@@ -1,6 +1,8 @@
 #include "ReportFileTest.h"
 
 #include "PhotoFixtures.h"
+#include "PictureDoor.h"
+#include "ReportFileSize.h"
 #include "QEditorPhotoItem.h"
 #include "QEditorTableItem.h"
 #include "QEditorTextItem.h"
@@ -523,11 +525,17 @@ void ReportFileTest::refusedFileOpensANewDocument_data()
     QTest::newRow("report without pages") << 0 << QByteArray("{\"graphicsViewData\": []}") << sFailed;
     QTest::newRow("template that is no JSON") << 1 << QByteArray("\x89PNG garbage") << sFailed;
     QTest::newRow("missing file") << 0 << QByteArray() << sFailed;
+    // A template past the largest the editor writes is left unread, however well it starts.
+    QByteArray huge("{\"graphicsViewData\": [{\"controls\": [], \"graphicsViewIndex\": 1}]}");
+    huge.append(QByteArray(ReportFileSize::MaxBytes(TemplateFileKind) + 1 - huge.size(), ' '));
+    QTest::newRow("template larger than the editor writes") << 1 << huge
+                                                            << QString::fromUtf8("文件过大，无法打开");
 
-    // A small file whose pictures would take gigabytes: eight that announce 8000 x 8000 pixels each.
-    const QByteArray bmp = BmpHeader(8000, 8000);
+    // A small file whose pictures would take gigabytes: seventeen that announce the largest size a picture may
+    // have, more pixels than a document may hold.
+    const QByteArray bmp = BmpHeader(PictureDoor::kMaxSide, PictureDoor::kMaxSide);
     QJsonArray photos;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 17; ++i) {
         const QJsonObject data{{"imageData", QString::fromLatin1(bmp.toBase64())}, {"photoIndex", i}};
         photos.append(QJsonObject{{"index", i}, {"type", 2}, {"itemData", data}});
     }

@@ -5,6 +5,10 @@
 #include "PhotoFixtures.h"
 #include "QEditorComboDialog.h"
 #include "QEditorComboItemWidget.h"
+#include "QExportFileItemWidget.h"
+#include "QExportReportWidget.h"
+#include "QReportEditorDialog.h"
+#include "ReportFileListFiller.h"
 #include "QTipMessageBoxByER.h"
 #include "ToastTip.h"
 
@@ -31,6 +35,9 @@
 namespace ReportTestSupport {
 
 namespace {
+
+// Reading a chosen picture or a cover takes a moment on a worker; the deadline only catches a hang.
+constexpr int kReadingDeadlineMs = 60000;
 
 QtMessageHandler g_previousHandler = nullptr;
 
@@ -223,6 +230,52 @@ QString NoticeText(const QWidget& window)
     const QString sText = pToast->property(kShownNotice).toString();
     pToast->setProperty(kShownNotice, QVariant());
     return sText;
+}
+
+void WriteFile(const QString& sPath, const QDateTime& modified)
+{
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"graphicsViewData": [{"controls": [], "graphicsViewIndex": 1}]})");
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+}
+
+std::unique_ptr<QExportReportWidget> NewPage()
+{
+    auto pPage = std::make_unique<QExportReportWidget>();
+    pPage->resize(1540, 953);
+    pPage->show();
+    return pPage;
+}
+
+QListWidget* List(QWidget& page, ReportFileType eKind)
+{
+    return page.findChild<QListWidget*>(eKind == ReportFileKind ? "listWidgetERByReport" : "listWidgetERByTemplate");
+}
+
+QExportFileItemWidget* Tile(QListWidget* pList, int nRow)
+{
+    return qobject_cast<QExportFileItemWidget*>(pList->itemWidget(pList->item(nRow)));
+}
+
+void WaitForTiles(QListWidget* pList, int nCount)
+{
+    QTRY_COMPARE(pList->count(), nCount);
+    QTRY_VERIFY(nCount == 0 || Tile(pList, qMin(nCount, ReportFileListFiller::kFirstTiles) - 1));
+}
+
+bool WaitForChosenPicture(const QReportEditorDialog& editor)
+{
+    return QTest::qWaitFor([&editor] { return !editor.IsReadingPicture(); }, kReadingDeadlineMs);
+}
+
+bool WaitForCover(const QWidget& tile)
+{
+    const auto* pCover = tile.findChild<QLabel*>("labelExportFileItemImage");
+    const QString sLoading = QCoreApplication::translate("QExportFileItemWidget", "封面加载中…");
+    return pCover && QTest::qWaitFor([pCover, sLoading] { return pCover->text() != sLoading; }, kReadingDeadlineMs);
 }
 
 QStringList TickedRows(QEditorComboDialog& picker)

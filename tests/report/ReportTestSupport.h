@@ -1,19 +1,28 @@
 // What the report tests share: the program's fonts and mouse events sent straight to a scene.
 #pragma once
 
+#include "ReportFileType.h"
+
 #include <QByteArray>
+#include <QDateTime>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 class QGraphicsScene;
 class QObject;
 class QEditorComboDialog;
 class QTipMessageBoxByER;
 class QWidget;
+
+class QExportFileItemWidget;
+class QExportReportWidget;
+class QListWidget;
+class QReportEditorDialog;
 
 namespace ReportTestSupport {
 
@@ -67,6 +76,25 @@ void ClickButton(QWidget& box, const QString& sButton);
 // The text of the last notice a window's toast showed since the previous call, empty for none; kept from the
 // moment it showed, so a toast that has hidden again still tells it.
 QString NoticeText(const QWidget& window);
+
+// The report library page and its tiles.
+// A time of last change the tests give their files.
+inline const QDateTime kTen(QDate(2026, 3, 2), QTime(10, 0));
+// A report or template of one empty page, last changed at the time given.
+void WriteFile(const QString& sPath, const QDateTime& modified = kTen);
+// A page on the report tab, shown, with its batches in and its first tiles made.
+std::unique_ptr<QExportReportWidget> NewPage();
+// The page's list of reports or of templates.
+QListWidget* List(QWidget& page, ReportFileType eKind);
+QExportFileItemWidget* Tile(QListWidget* pList, int nRow);
+// Waits until the list holds nCount items and the first of them have their tiles.
+void WaitForTiles(QListWidget* pList, int nCount);
+
+// Waits, within a deadline that only catches a hang, until the picture chosen for one of the editor's slots has
+// been read on its worker and taken; true when it was.
+bool WaitForChosenPicture(const QReportEditorDialog& editor);
+// Waits in the same way until a file tile shows what reading its cover gave.
+bool WaitForCover(const QWidget& tile);
 
 // The row texts of a picker's list that carry a tick.
 QStringList TickedRows(QEditorComboDialog& picker);

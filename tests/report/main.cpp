@@ -17,6 +17,7 @@
 #include "LinkedElementsTest.h"
 #include "PageTest.h"
 #include "PdfFileTest.h"
+#include "PictureDoorsTest.h"
 #include "PhotoElementTest.h"
 #include "PickersTest.h"
 #include "ReopenedReportTest.h"
@@ -30,5 +31,5 @@ int main(int argc, char** argv)
                          ElementSceneTest, TextElementTest, PhotoElementTest, ChartTableElementTest, PageTest, LinkedElementsTest,
                          DialogsTest, PickersTest, EditorTest, EditorWindowTest, AttributePanelTest, ImageSlotTest, ReopenedReportTest,
                          ReportFileTest,
-                         LibraryTest>(argc, argv);
+                         LibraryTest, PictureDoorsTest>(argc, argv);
 }

@@ -16,4 +16,9 @@ inline const QString kMarkupName = QStringLiteral(R"(<b>Bold <img src="x.png"> <
 [[nodiscard]] QString OfLabel(const QLabel* pLabel);
 [[nodiscard]] QString OfToolTip(const QString& sToolTip);
 
+// Shows the widget's tool tip as a pointer resting on it does and tells the alpha of the tip's background: 255
+// when the tip is drawn on a background of its own, less when a style sheet rule of the widget or of one of its
+// parents made it clear, which a desktop without a compositor paints black. -1 when no tip showed.
+[[nodiscard]] int ToolTipBackgroundAlpha(QWidget* pWidget);
+
 } // namespace ShownText

@@ -1743,14 +1743,16 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <translation>Obrázek je příliš velký na použití</translation>
     </message>
     <message>
-        <source>照片无法读取，请重新选择</source>
-        <translation>Fotografii nelze přečíst. Vyberte znovu.</translation>
         <source>图片无法读取，无法使用</source>
         <translation>Obrázek nelze přečíst a nepoužije se</translation>
     </message>
     <message>
         <source>文件过大，无法打开</source>
         <translation>Soubor je příliš velký na otevření</translation>
+    </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>Fotografii nelze přečíst. Vyberte znovu.</translation>
     </message>
 </context>
 <context>

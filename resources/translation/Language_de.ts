@@ -1743,14 +1743,16 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <translation>Das Bild ist zu groß, um es zu verwenden</translation>
     </message>
     <message>
-        <source>照片无法读取，请重新选择</source>
-        <translation>Das Foto kann nicht gelesen werden. Bitte wählen Sie erneut.</translation>
         <source>图片无法读取，无法使用</source>
         <translation>Das Bild kann nicht gelesen werden und wird nicht verwendet</translation>
     </message>
     <message>
         <source>文件过大，无法打开</source>
         <translation>Die Datei ist zu groß zum Öffnen</translation>
+    </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>Das Foto kann nicht gelesen werden. Bitte wählen Sie erneut.</translation>
     </message>
 </context>
 <context>

@@ -1743,14 +1743,16 @@ Upload the firmware package downloaded from the official website.</translation>
         <translation>The picture is too large to use</translation>
     </message>
     <message>
-        <source>照片无法读取，请重新选择</source>
-        <translation>The photo cannot be read. Please choose again.</translation>
         <source>图片无法读取，无法使用</source>
         <translation>The picture cannot be read and is not used</translation>
     </message>
     <message>
         <source>文件过大，无法打开</source>
         <translation>The file is too large to open</translation>
+    </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>The photo cannot be read. Please choose again.</translation>
     </message>
 </context>
 <context>

@@ -1743,14 +1743,16 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <translation>La imagen es demasiado grande para usarla</translation>
     </message>
     <message>
-        <source>照片无法读取，请重新选择</source>
-        <translation>No se puede leer la foto. Vuelva a seleccionar.</translation>
         <source>图片无法读取，无法使用</source>
         <translation>La imagen no se puede leer y no se usa</translation>
     </message>
     <message>
         <source>文件过大，无法打开</source>
         <translation>El archivo es demasiado grande para abrirlo</translation>
+    </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>No se puede leer la foto. Vuelva a seleccionar.</translation>
     </message>
 </context>
 <context>

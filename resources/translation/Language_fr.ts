@@ -1743,14 +1743,16 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <translation>L’image est trop grande pour être utilisée</translation>
     </message>
     <message>
-        <source>照片无法读取，请重新选择</source>
-        <translation>La photo ne peut pas être lue. Veuillez sélectionner à nouveau.</translation>
         <source>图片无法读取，无法使用</source>
         <translation>L’image est illisible et n’est pas utilisée</translation>
     </message>
     <message>
         <source>文件过大，无法打开</source>
         <translation>Le fichier est trop volumineux pour être ouvert</translation>
+    </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>La photo ne peut pas être lue. Veuillez sélectionner à nouveau.</translation>
     </message>
 </context>
 <context>

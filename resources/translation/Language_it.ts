@@ -1743,14 +1743,16 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <translation>L’immagine è troppo grande per essere usata</translation>
     </message>
     <message>
-        <source>照片无法读取，请重新选择</source>
-        <translation>Impossibile leggere la foto. Selezionare di nuovo.</translation>
         <source>图片无法读取，无法使用</source>
         <translation>L’immagine non può essere letta e non viene usata</translation>
     </message>
     <message>
         <source>文件过大，无法打开</source>
         <translation>Il file è troppo grande per essere aperto</translation>
+    </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>Impossibile leggere la foto. Selezionare di nuovo.</translation>
     </message>
 </context>
 <context>

@@ -1743,14 +1743,16 @@
         <translation>画像が大きすぎるため使用できません</translation>
     </message>
     <message>
-        <source>照片无法读取，请重新选择</source>
-        <translation>写真を読み込めません。もう一度選択してください。</translation>
         <source>图片无法读取，无法使用</source>
         <translation>画像を読み込めないため使用できません</translation>
     </message>
     <message>
         <source>文件过大，无法打开</source>
         <translation>ファイルが大きすぎるため開けません</translation>
+    </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>写真を読み込めません。もう一度選択してください。</translation>
     </message>
 </context>
 <context>

@@ -1743,14 +1743,16 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <translation>De afbeelding is te groot om te gebruiken</translation>
     </message>
     <message>
-        <source>照片无法读取，请重新选择</source>
-        <translation>De foto kan niet worden gelezen. Kies opnieuw.</translation>
         <source>图片无法读取，无法使用</source>
         <translation>De afbeelding kan niet worden gelezen en wordt niet gebruikt</translation>
     </message>
     <message>
         <source>文件过大，无法打开</source>
         <translation>Het bestand is te groot om te openen</translation>
+    </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>De foto kan niet worden gelezen. Kies opnieuw.</translation>
     </message>
 </context>
 <context>

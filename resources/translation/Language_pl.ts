@@ -1743,14 +1743,16 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <translation>Obraz jest zbyt duży, aby go użyć</translation>
     </message>
     <message>
-        <source>照片无法读取，请重新选择</source>
-        <translation>Nie można odczytać zdjęcia. Wybierz ponownie.</translation>
         <source>图片无法读取，无法使用</source>
         <translation>Nie można odczytać obrazu, nie zostanie użyty</translation>
     </message>
     <message>
         <source>文件过大，无法打开</source>
         <translation>Plik jest zbyt duży, aby go otworzyć</translation>
+    </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>Nie można odczytać zdjęcia. Wybierz ponownie.</translation>
     </message>
 </context>
 <context>

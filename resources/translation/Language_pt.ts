@@ -1743,14 +1743,16 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <translation>A imagem é grande demais para ser usada</translation>
     </message>
     <message>
-        <source>照片无法读取，请重新选择</source>
-        <translation>Não é possível ler a foto. Selecione novamente.</translation>
         <source>图片无法读取，无法使用</source>
         <translation>A imagem não pode ser lida e não é usada</translation>
     </message>
     <message>
         <source>文件过大，无法打开</source>
         <translation>O arquivo é grande demais para ser aberto</translation>
+    </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>Não é possível ler a foto. Selecione novamente.</translation>
     </message>
 </context>
 <context>

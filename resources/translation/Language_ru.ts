@@ -1743,14 +1743,16 @@
         <translation>Изображение слишком велико для использования</translation>
     </message>
     <message>
-        <source>照片无法读取，请重新选择</source>
-        <translation>Не удаётся прочитать фото. Выберите снова.</translation>
         <source>图片无法读取，无法使用</source>
         <translation>Изображение не удаётся прочитать, оно не используется</translation>
     </message>
     <message>
         <source>文件过大，无法打开</source>
         <translation>Файл слишком велик, его нельзя открыть</translation>
+    </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>Не удаётся прочитать фото. Выберите снова.</translation>
     </message>
 </context>
 <context>

@@ -1743,14 +1743,16 @@
         <translation>Зображення завелике для використання</translation>
     </message>
     <message>
-        <source>照片无法读取，请重新选择</source>
-        <translation>Не вдається прочитати фото. Виберіть знову.</translation>
         <source>图片无法读取，无法使用</source>
         <translation>Зображення не вдається прочитати, його не використано</translation>
     </message>
     <message>
         <source>文件过大，无法打开</source>
         <translation>Файл завеликий, його неможливо відкрити</translation>
+    </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>Не вдається прочитати фото. Виберіть знову.</translation>
     </message>
 </context>
 <context>

@@ -1743,14 +1743,16 @@
         <translation>图片过大，无法使用</translation>
     </message>
     <message>
-        <source>照片无法读取，请重新选择</source>
-        <translation>照片无法读取，请重新选择</translation>
         <source>图片无法读取，无法使用</source>
         <translation>图片无法读取，无法使用</translation>
     </message>
     <message>
         <source>文件过大，无法打开</source>
         <translation>文件过大，无法打开</translation>
+    </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>照片无法读取，请重新选择</translation>
     </message>
 </context>
 <context>

@@ -1743,14 +1743,16 @@
         <translation>圖片過大，無法使用</translation>
     </message>
     <message>
-        <source>照片无法读取，请重新选择</source>
-        <translation>照片無法讀取，請重新選擇</translation>
         <source>图片无法读取，无法使用</source>
         <translation>圖片無法讀取，無法使用</translation>
     </message>
     <message>
         <source>文件过大，无法打开</source>
         <translation>檔案過大，無法開啟</translation>
+    </message>
+    <message>
+        <source>照片无法读取，请重新选择</source>
+        <translation>照片無法讀取，請重新選擇</translation>
     </message>
 </context>
 <context>

@@ -1718,6 +1718,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>图片过大，无法使用</source>
         <translation>Obrázek je příliš velký na použití</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Zpráva může obsahovat nejvýše %1 prvků</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Načítání...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

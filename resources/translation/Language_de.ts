@@ -1718,6 +1718,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>图片过大，无法使用</source>
         <translation>Das Bild ist zu groß, um es zu verwenden</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Ein Bericht enthält höchstens %1 Elemente</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Wird gelesen...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1718,6 +1718,14 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>图片过大，无法使用</source>
         <translation>The picture is too large to use</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>A report holds at most %1 elements</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Reading...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

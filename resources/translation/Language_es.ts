@@ -1718,6 +1718,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>图片过大，无法使用</source>
         <translation>La imagen es demasiado grande para usarla</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Un informe contiene como máximo %1 elementos</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Leyendo...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

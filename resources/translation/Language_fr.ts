@@ -1718,6 +1718,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>图片过大，无法使用</source>
         <translation>L’image est trop grande pour être utilisée</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Un rapport contient au plus %1 éléments</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Lecture...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

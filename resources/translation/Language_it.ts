@@ -1718,6 +1718,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>图片过大，无法使用</source>
         <translation>L’immagine è troppo grande per essere usata</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Un rapporto contiene al massimo %1 elementi</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Lettura in corso...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

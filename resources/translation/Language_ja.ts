@@ -1718,6 +1718,14 @@
         <source>图片过大，无法使用</source>
         <translation>画像が大きすぎるため使用できません</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>レポートに含められる要素は最大%1個です</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>読み込み中...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1718,6 +1718,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>图片过大，无法使用</source>
         <translation>De afbeelding is te groot om te gebruiken</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Een rapport bevat hoogstens %1 elementen</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Bezig met lezen...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

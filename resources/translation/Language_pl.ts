@@ -1718,6 +1718,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>图片过大，无法使用</source>
         <translation>Obraz jest zbyt duży, aby go użyć</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Raport może zawierać najwyżej %1 elementów</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Wczytywanie...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

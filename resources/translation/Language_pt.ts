@@ -1718,6 +1718,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>图片过大，无法使用</source>
         <translation>A imagem é grande demais para ser usada</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Um relatório contém no máximo %1 elementos</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Lendo...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1718,6 +1718,14 @@
         <source>图片过大，无法使用</source>
         <translation>Изображение слишком велико для использования</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Отчёт может содержать не более %1 элементов</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Чтение...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

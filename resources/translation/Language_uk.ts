@@ -1718,6 +1718,14 @@
         <source>图片过大，无法使用</source>
         <translation>Зображення завелике для використання</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Звіт може містити не більше %1 елементів</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Читання...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1718,6 +1718,14 @@
         <source>图片过大，无法使用</source>
         <translation>图片过大，无法使用</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>报告最多可含%1个元素</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>正在读取...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -5,6 +5,7 @@
 #include "PhotoFixtures.h"
 #include "QEditorComboDialog.h"
 #include "QEditorComboItemWidget.h"
+#include "QReportEditorDialog.h"
 #include "QTipMessageBoxByER.h"
 #include "ToastTip.h"
 
@@ -223,6 +224,13 @@ QString NoticeText(const QWidget& window)
     const QString sText = pToast->property(kShownNotice).toString();
     pToast->setProperty(kShownNotice, QVariant());
     return sText;
+}
+
+bool ReadWhole(const QReportEditorDialog& editor)
+{
+    // A report of thousands of elements on a loaded machine under the sanitizers takes minutes.
+    constexpr int kHangMs = 15 * 60 * 1000;
+    return QTest::qWaitFor([&editor] { return !editor.IsReading(); }, kHangMs);
 }
 
 QStringList TickedRows(QEditorComboDialog& picker)

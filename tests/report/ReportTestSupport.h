@@ -11,6 +11,7 @@
 
 class QGraphicsScene;
 class QObject;
+class QReportEditorDialog;
 class QEditorComboDialog;
 class QTipMessageBoxByER;
 class QWidget;
@@ -67,6 +68,10 @@ void ClickButton(QWidget& box, const QString& sButton);
 // The text of the last notice a window's toast showed since the previous call, empty for none; kept from the
 // moment it showed, so a toast that has hidden again still tells it.
 QString NoticeText(const QWidget& window);
+
+// Waits until an editor has read the file it was opened on (it reads it after InitDocument has returned); false when
+// it has not by a deadline that only catches a hang.
+[[nodiscard]] bool ReadWhole(const QReportEditorDialog& editor);
 
 // The row texts of a picker's list that carry a tick.
 QStringList TickedRows(QEditorComboDialog& picker);

@@ -2129,7 +2129,12 @@ QReportGraphicsView* QReportEditorDialog::PageForReading(int nNumber)
     auto* pPage = new QReportGraphicsView(ui->saEditByReportEditor, nNumber, false);
     ConnectPageSignals(pPage);
     m_pageMap.insert(nNumber, pPage);
+    // The page area is out of sight until the file is read; its pages and entries are polished now rather than all
+    // at once when it shows.
     ui->verticalLayoutRepoetView->addWidget(pPage);
+    pPage->ensurePolished();
+    QListWidget* pList = ui->listWidgetFileListByReportEditor;
+    EntryWidget(pList->item(pList->count() - 1))->ensurePolished();
     return pPage;
 }
 
@@ -2187,27 +2192,43 @@ void QReportEditorDialog::EndDocumentRead(bool bRead)
 {
     m_pRead.reset();
     m_pReadPage = nullptr;
-    m_bReadingDocument = false;
     if (!bRead) {
+        m_bReadingDocument = false;
         // Saving would write an empty document over the file: the editor opens a new one instead.
         m_sFilePath.clear();
         BuildBlankDocument();
         ShowNotice(m_eLoadError == ReportFileCodec::ReadError::PicturesTooLarge ? tr("文件中的图片过大，无法打开")
                                                                                 : tr("文件打开失败"),
                    ToastTip::FailureTip);
-    } else {
-        FillPageList();
-        if (m_bNew) {
-            // A template read as the start of a new report is never written over by it, but what the new report
-            // could not take from it (a text longer than the editor takes) is told.
-            if (!m_unreadParts.isEmpty())
-                ShowNotice(tr("模板中有部分内容无法读取，新报告中不含这些内容"), ToastTip::FailureTip);
-            m_unreadParts.clear();
-        } else if (!m_unreadParts.isEmpty()) {
-            ShowNotice(tr("文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容"), ToastTip::FailureTip);
-        }
+        ShowReading(false);
+        AllowEditing(true);
+        FinishInit();
+        return;
     }
+    // Laid out and set to page 1 while out of sight, then shown: each a turn of its own, for a thousand pages take a
+    // while to place and a while to show.
+    m_pReadWork->Add([this] {
+        ui->saEditByReportEditor->layout()->activate();
+        FillPageList();
+        ui->listWidgetFileListByReportEditor->show();
+    });
+    m_pReadWork->Add([this] { EndReadingShown(); });
+}
+
+void QReportEditorDialog::EndReadingShown()
+{
+    m_bReadingDocument = false;
     ShowReading(false);
+    AllowEditing(true);
+    if (m_bNew) {
+        // A template read as the start of a new report is never written over by it, but what the new report could
+        // not take from it (a text longer than the editor takes) is told.
+        if (!m_unreadParts.isEmpty())
+            ShowNotice(tr("模板中有部分内容无法读取，新报告中不含这些内容"), ToastTip::FailureTip);
+        m_unreadParts.clear();
+    } else if (!m_unreadParts.isEmpty()) {
+        ShowNotice(tr("文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容"), ToastTip::FailureTip);
+    }
     FinishInit();
 }
 
@@ -2247,13 +2268,21 @@ void QReportEditorDialog::ShowReading(bool bReading)
     if (bReading)
         m_pReadingBar->setRange(0, 0);
     m_pReadingPanel->setVisible(bReading);
+    // The pages and their list are filled out of sight: a shown list lays out all its entries at each one added.
     ui->scrollAreaEditByReportEditor->setVisible(!bReading);
+    ui->listWidgetFileListByReportEditor->setVisible(!bReading);
+    if (bReading)
+        AllowEditing(false);
+}
+
+void QReportEditorDialog::AllowEditing(bool bAllowed)
+{
     for (QWidget* pPart : {static_cast<QWidget*>(ui->stackedWidgetElementByReportEditor),
                            static_cast<QWidget*>(ui->widgetFileListByReportEditor),
                            static_cast<QWidget*>(ui->widgetAttributeByReportEditor),
                            static_cast<QWidget*>(ui->widgetExportFileByEditor),
                            static_cast<QWidget*>(ui->btnExportFileByEditor)})
-        pPart->setEnabled(!bReading);
+        pPart->setEnabled(bAllowed);
 }
 
 void QReportEditorDialog::ApplyHeaderSettings(const ReportFileCodec::DocumentRecord& document, ReportFileType eMode)

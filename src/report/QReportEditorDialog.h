@@ -353,11 +353,13 @@ private:
     void CarryOn();
     void AfterPagesRead();
     void EndDocumentRead(bool bRead);
+    void EndReadingShown();
     // The page numbered nNumber, made with its entry when the document has none yet.
     QReportGraphicsView* PageForReading(int nNumber);
     // While a file is read: its progress instead of the pages, and no editing.
     void InitReadingPanel();
     void ShowReading(bool bReading);
+    void AllowEditing(bool bAllowed);
     void ApplyHeaderSettings(const ReportFileCodec::DocumentRecord& document, ReportFileType eMode);
     void TakePhotoRecordsFromPages();
     // The number for a thermal photo placed now (ReportPhotoNumber::Take).

@@ -43,6 +43,8 @@ constexpr qreal kHeaderLineBelowTitle = 6;
 constexpr qreal kContentBelowTitle = 42;
 
 constexpr int kTableRefreshMs = 100;
+// The view's frame on both sides of the scene.
+constexpr int kFrameWidth = 2;
 constexpr int kCaptionFontSize = 10;
 constexpr qreal kCaptionGap = 5;
 constexpr qreal kElementMargins = 2 * ReportElementGeometry::kHandleSize;
@@ -80,7 +82,7 @@ QReportGraphicsView::~QReportGraphicsView()
 void QReportGraphicsView::InitScene()
 {
     setStyleSheet("background-color: white;");
-    setFixedSize(kSceneWidth + 2, kSceneHeight + 2);
+    setFixedSize(sizeHint());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScene = new QGraphicsScene(this);
     m_pScene->setSceneRect(0, 0, kSceneWidth, kSceneHeight);
@@ -126,6 +128,16 @@ void QReportGraphicsView::CreateHeader()
     m_pLogoItem->SetResizable(false);
     connect(m_pLogoItem, &QEditorPhotoItem::signal_setImage, this, &QReportGraphicsView::slot_setImage);
     m_pScene->addItem(m_pLogoItem);
+}
+
+QSize QReportGraphicsView::sizeHint() const
+{
+    return QSize(kSceneWidth + kFrameWidth, kSceneHeight + kFrameWidth);
+}
+
+QSize QReportGraphicsView::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 QGraphicsScene* QReportGraphicsView::graphicsScene() const

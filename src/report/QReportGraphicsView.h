@@ -186,6 +186,11 @@ public slots:
     void slot_positionRelativeToTarget(QWKGraphicsProxyWidget* target, bool isLeft);
     void slot_positionInEmptyArea(QPointF scenePos);
 
+    // The page's fixed size. The view's own hints ask the style about its scroll bars each time, which for a document
+    // of a thousand pages makes every layout of the page area take a long turn.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;

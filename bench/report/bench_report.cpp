@@ -16,6 +16,14 @@
 // - library_list: the report library page listing 1,000 reports with covers: the time until the first 40 tiles
 //   show and the longest turn of the event loop until then, batches and tiles (goal: at most 50 ms, so that the
 //   page answers the user while it fills). Beside it a list that makes every tile with its decoded cover at once.
+// - report_open: the editor opening the heaviest reports it admits, as the report page opens them (shown, then the
+//   file named): 50 pages of 40 elements of one kind at its largest (texts of 2,000 characters, tables of 64 rows,
+//   line charts of 49,152 samples, photos of 384 x 288 with their planes and 15 areas), a mix of long texts and
+//   tables, a mix of every kind, and 100 long texts on 3 pages that the overflow spreads over 100 pages. Printed:
+//   the time until the editor is shown, until the report is read, the time per element and the longest turn of the
+//   window's thread until the report is read and shown (goals: no turn over 100 ms, at most 10 ms an element, the
+//   editor shown within one turn, the 50 x 40 mix of long texts and tables under 3 s). BENCH_OPEN_PAGES sets
+//   fewer pages for a quick look. No peer: a plain editor of another program is no like for like.
 // Apart from paste_title, the plain ways do other work than ours (named beside their times): plain timings.
 #include "sidebyside.h"
 
@@ -26,18 +34,25 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "AppFonts.h"
+#include "EventLoopWatch.h"
 #include "AppSettings.h"
 #include "PhotoFixtures.h"
 #include "QEditorPhotoItem.h"
@@ -47,8 +62,11 @@
 #include "QEditorTextItem.h"
 #include "QReportGraphicsView.h"
 #include "ReportControlType.h"
+#include "ReportChartData.h"
 #include "ReportFileCodec.h"
+#include "ReportPageGeometry.h"
 #include "ReportFiles.h"
+#include "ReportTableRows.h"
 
 namespace {
 
@@ -454,6 +472,287 @@ void LibraryListAllTiles(benchmark::State& state)
     }
 }
 
+// ---- Opening the heaviest reports the editor admits ----
+
+constexpr int kOpenPages = 50;
+constexpr int kOpenPerPage = ReportPageGeometry::kMaxPageControls;
+constexpr int kLongText = ReportFileCodec::kMaxTextLength;
+constexpr int kCascadeTexts = 100;
+constexpr int kCascadeStoredPages = 3;
+// A turn of the window's thread that the user feels, and the most an element may cost.
+constexpr double kGoalOpenTurnMs = 100;
+constexpr double kGoalElementMs = 10;
+constexpr double kGoalMixMs = 3000;
+// Long enough for the longest open on a loaded machine; only a hang ends a run.
+constexpr int kOpenHangMs = 30 * 60 * 1000;
+// After the report is read, turns that were scheduled by the reading (thumbnails) still count.
+constexpr int kOpenSettleMs = 300;
+
+int OpenPages()
+{
+    const int nPages = qEnvironmentVariableIntValue("BENCH_OPEN_PAGES");
+    return nPages > 0 ? nPages : kOpenPages;
+}
+
+// Fifteen areas, the most the program draws (three of each kind), the rectangles and circles large.
+QString LargestItemJson()
+{
+    QJsonArray shapes;
+    for (int i = 0; i < 3; ++i) {
+        shapes.append(QJsonObject{{"type", "P"}, {"id", i + 1}, {"x", 40 + 100 * i}, {"y", 60}});
+        shapes.append(QJsonObject{{"type", "L"}, {"id", i + 1}, {"x1", 0}, {"y1", 10 + 100 * i}, {"x2", 639},
+                                  {"y2", 470 - 100 * i}});
+        shapes.append(QJsonObject{{"type", "R"}, {"id", i + 1}, {"x", 10 * i}, {"y", 10 * i}, {"w", 600},
+                                  {"h", 440}});
+        shapes.append(QJsonObject{{"type", "C"}, {"id", i + 1}, {"x", 320}, {"y", 240}, {"radius", 200 - 20 * i}});
+        shapes.append(QJsonObject{{"type", "PO"}, {"id", i + 1},
+                                  {"points", QJsonArray{QJsonObject{{"x", 5}, {"y", 5}}, QJsonObject{{"x", 630}, {"y", 20}},
+                                                        QJsonObject{{"x", 600}, {"y", 470}},
+                                                        QJsonObject{{"x", 20 + 10 * i}, {"y", 400}}}}});
+    }
+    return QString::fromUtf8(QJsonDocument(shapes).toJson());
+}
+
+QVector<float> ProfileSamples(int nCount)
+{
+    QVector<float> samples(nCount);
+    for (int i = 0; i < nCount; ++i)
+        samples[i] = 20.0f + 15.0f * std::sin(i * 0.01f) + 0.1f * (i % 7);
+    return samples;
+}
+
+// One element of a control type at its largest, with the content a report of the editor's gives it.
+ReportFileCodec::ControlRecord LargestElement(int nType, int nIndex)
+{
+    static const QImage picture = Gradient(QSize(384, 288));
+    static const QByteArray plane = PhotoFixtures::Plane();
+    static const QString sItemJson = LargestItemJson();
+    static const QByteArray lineJson = [] {
+        ReportChartData::LineChart chart;
+        ReportChartData::SetLineSamples(ProfileSamples(ReportChartData::kMaxLineSamples), chart);
+        chart.bHasData = true;
+        return ReportChartData::LineChartToJson(chart);
+    }();
+    static const QByteArray barJson = [] {
+        ReportChartData::BarChart chart;
+        ReportChartData::ComputeBuckets(ProfileSamples(ReportChartData::kMaxLineSamples), chart);
+        return ReportChartData::BarChartToJson(chart);
+    }();
+    ReportFileCodec::ControlRecord control;
+    control.nIndex = nIndex;
+    control.nType = nType;
+    control.pos = QPointF(46, 40);
+    control.size = QSizeF(250, 168);
+    control.bHasContent = true;
+    if (nType == IrPhotoControl) {
+        control.ir.nPhotoIndex = nIndex;
+        control.ir.sPhotoPath = QString("/photos/%1.png").arg(nIndex);
+        control.ir.sPhotoName = QString("%1.png").arg(nIndex);
+        control.ir.sItemJson = sItemJson;
+        control.ir.sDataJson = "{\"device_type\": \"VX340 SE\", \"correct_ems\": 0.95}";
+        control.ir.image = picture;
+        control.ir.tempData = plane;
+    } else if (nType == VlPhotoControl) {
+        control.vl.sPhotoPath = QString("/photos/%1.jpg").arg(nIndex);
+        control.vl.sPhotoName = QString("%1.jpg").arg(nIndex);
+        control.vl.image = picture;
+    } else if (ReportControlTypes::IsText(nType)) {
+        control.size = QSizeF(kContentWidth, 35);
+        control.text.sText = Prose(kLongText);
+        control.text.nFontSize = nType == TitleControl ? 32 : nType == SubtitleControl ? 24 : 14;
+        control.text.sFontFamily = "MiSans";
+        control.text.nAlignment = Qt::AlignLeft;
+    } else if (ReportControlTypes::IsChart(nType)) {
+        control.chart.nChartType = nType == LineChartControl ? 1 : 0;
+        control.chart.nPhotoIndex = -1;
+        control.chart.sPhotoName = "Select";
+        control.chart.sSelectArea = "Select";
+        control.chart.chartJson = nType == LineChartControl ? lineJson : barJson;
+    } else {
+        const int nKind = nType - TemperatureTableControl;
+        QVector<QStringList> rows;
+        for (int i = 0; i < ReportTableRows::MaxRowsOf(nKind); ++i) {
+            if (nKind == ReportTableRows::TemperatureTable)
+                rows.append({QString("R%1").arg(i + 1), "31.5℃", "28.0℃", "24.3℃"});
+            else if (nKind == ReportTableRows::AmbientTable)
+                rows.append({"0.9", "25.0℃", "1.5m"});
+            else
+                rows.append({"VX340 SE", "256*192", "2024-05-01 10:00:00"});
+        }
+        control.size = QSizeF(kContentWidth, 70 + 35 * rows.size());
+        control.table.sColumnVisible = QString(ReportTableRows::ColumnCountOf(nKind), QChar('1'));
+        control.table.nPhotoIndex = -1;
+        control.table.sPhotoName = "Select";
+        control.table.tableJson = ReportTableRows::ToJson(true, rows);
+    }
+    return control;
+}
+
+// A report of nPages pages holding nPerPage elements each (the last page what is left of nTotal), their types in
+// turn from vTypes.
+QByteArray ReportOf(const QVector<int>& vTypes, int nPages, int nPerPage, int nTotal)
+{
+    ReportFileCodec::DocumentRecord document;
+    int nIndex = 0;
+    for (int nPage = 1; nPage <= nPages; ++nPage) {
+        ReportFileCodec::PageRecord page;
+        page.nNumber = nPage;
+        if (nPage == 1)
+            page.header.sTitle = QString("Heaviest report");
+        for (int i = 0; i < nPerPage && nIndex < nTotal; ++i) {
+            page.controls.append(LargestElement(vTypes[nIndex % vTypes.size()], nIndex + 1));
+            ++nIndex;
+        }
+        document.pages.append(page);
+    }
+    document.bShowTitle = true;
+    document.bShowLogo = true;
+    return ReportFileCodec::Write(document, ReportFileKind);
+}
+
+struct OpenCase {
+    const char* pszName;
+    QVector<int> vTypes;
+    bool bCascade = false;
+};
+
+const std::vector<OpenCase>& OpenCases()
+{
+    static const std::vector<OpenCase> cases = {
+        {"ir_photo", {IrPhotoControl}},
+        {"visible_photo", {VlPhotoControl}},
+        {"title", {TitleControl}},
+        {"subtitle", {SubtitleControl}},
+        {"body_text", {BodyTextControl}},
+        {"bar_chart", {BarChartControl}},
+        {"line_chart", {LineChartControl}},
+        {"temperature_table", {TemperatureTableControl}},
+        {"ambient_table", {AmbientTableControl}},
+        {"device_table", {DeviceTableControl}},
+        {"mix_texts_tables", {BodyTextControl, TemperatureTableControl, BodyTextControl, AmbientTableControl}},
+        {"mix_every_kind",
+         {IrPhotoControl, VlPhotoControl, TitleControl, SubtitleControl, BodyTextControl, BarChartControl,
+          LineChartControl, TemperatureTableControl, AmbientTableControl, DeviceTableControl}},
+        {"cascade_100_texts", {BodyTextControl}, true},
+    };
+    return cases;
+}
+
+struct OpenFigures {
+    int nElements = 0;
+    double dShownMs = 0;      // until the editor's window was first drawn
+    double dReadMs = 0;       // until the report was read and shown
+    double dLongestTurnMs = 0; // of the window's thread, until then and the turns it scheduled
+    int nPages = 0;
+};
+std::map<std::string, std::vector<OpenFigures>> g_openFigures;
+
+// The first time a widget of the window is drawn.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(QWidget* pWindow, const QElapsedTimer& clock) : m_pWindow(pWindow), m_clock(clock)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+    double Ms() const { return m_dMs; }
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (m_dMs < 0 && pEvent->type() == QEvent::Paint && pObject->isWidgetType()
+            && static_cast<QWidget*>(pObject)->window() == m_pWindow)
+            m_dMs = m_clock.nsecsElapsed() / 1e6;
+        return false;
+    }
+
+private:
+    QWidget* m_pWindow;
+    const QElapsedTimer& m_clock;
+    double m_dMs = -1;
+};
+
+OpenFigures OpenReportAsThePageDoes(const QString& sPath)
+{
+    OpenFigures figures;
+    EventLoopWatch::StallWatch watch(kGoalOpenTurnMs);
+    QElapsedTimer clock;
+    watch.Start();
+    clock.start();
+    auto* pEditor = new QReportEditorDialog(nullptr);
+    FirstPaint paint(pEditor, clock);
+    pEditor->show();
+    pEditor->InitDocument(ReportFileKind, 1, sPath, "heaviest", "heaviest.tpr");
+    EventLoopWatch::SleepUntil([pEditor] { return !pEditor->IsReading(); }, kOpenHangMs);
+    figures.dReadMs = clock.nsecsElapsed() / 1e6;
+    EventLoopWatch::SleepUntil([] { return false; }, kOpenSettleMs);
+    watch.Stop();
+    figures.dShownMs = paint.Ms();
+    figures.dLongestTurnMs = watch.LongestMs();
+    figures.nPages = pEditor->GetPageMap().size();
+    for (const QReportGraphicsView* pPage : pEditor->GetPageMap())
+        figures.nElements += pPage->GetControls().size();
+    delete pEditor;
+    return figures;
+}
+
+void ReportOpenOurs(benchmark::State& state, const OpenCase* pCase)
+{
+    AppDir();
+    const QString sPath = AppDir().filePath(QString("Export/Report/%1.tpr").arg(pCase->pszName));
+    {
+        const int nPages = pCase->bCascade ? kCascadeStoredPages : OpenPages();
+        const int nPerPage = pCase->bCascade ? kCascadeTexts / kCascadeStoredPages + 1 : kOpenPerPage;
+        const int nTotal = pCase->bCascade ? kCascadeTexts : nPages * nPerPage;
+        const QByteArray bytes = ReportOf(pCase->vTypes, nPages, nPerPage, nTotal);
+        QFile file(sPath);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+    OpenFigures figures;
+    for (auto _ : state) {
+        figures = OpenReportAsThePageDoes(sPath);
+        state.SetIterationTime(figures.dReadMs / 1e3);
+    }
+    QFile::remove(sPath);
+    state.counters["elements"] = figures.nElements;
+    state.counters["pages"] = figures.nPages;
+    state.counters["shown_ms"] = figures.dShownMs;
+    state.counters["per_element_ms"] = figures.nElements > 0 ? figures.dReadMs / figures.nElements : 0;
+    state.counters["longest_turn_ms"] = figures.dLongestTurnMs;
+    g_openFigures[pCase->pszName].push_back(figures);
+}
+
+void PrintOpenGoals()
+{
+    if (g_openFigures.empty())
+        return;
+    std::printf("\nThe editor opening the heaviest reports it admits (medians of the runs)\n");
+    std::printf("%-20s %9s %6s %10s %10s %12s %12s\n", "report", "elements", "pages", "shown ms", "read ms",
+                "ms/element", "longest turn");
+    for (const OpenCase& openCase : OpenCases()) {
+        const auto it = g_openFigures.find(openCase.pszName);
+        if (it == g_openFigures.end())
+            continue;
+        std::vector<double> shown, read, perElement, turn;
+        for (const OpenFigures& figures : it->second) {
+            shown.push_back(figures.dShownMs);
+            read.push_back(figures.dReadMs);
+            perElement.push_back(figures.nElements > 0 ? figures.dReadMs / figures.nElements : 0);
+            turn.push_back(figures.dLongestTurnMs);
+        }
+        std::printf("%-20s %9d %6d %10.1f %10.1f %12.2f %12.1f\n", openCase.pszName, it->second.back().nElements,
+                    it->second.back().nPages, Median(shown), Median(read), Median(perElement), Median(turn));
+        const std::string sName = std::string("report_open/") + openCase.pszName;
+        sidebyside::printGoal(sName + ": longest turn", Median(turn), kGoalOpenTurnMs, "ms");
+        sidebyside::printGoal(sName + ": shown after", Median(shown), kGoalOpenTurnMs, "ms");
+        sidebyside::printGoal(sName + ": time an element", Median(perElement), kGoalElementMs, "ms");
+        if (std::string(openCase.pszName) == "mix_texts_tables" && OpenPages() == kOpenPages)
+            sidebyside::printGoal(sName + ": read", Median(read), kGoalMixMs, "ms");
+    }
+}
+
 // The element traces and the offscreen platform's note on every embedded widget would drown the table.
 void QuietMessage(QtMsgType eType, const QMessageLogContext&, const QString& sMessage)
 {
@@ -500,10 +799,19 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("report_read/scene_only" + sSize).c_str(), ReportReadSceneOnly, nTexts)
             ->Unit(benchmark::kMillisecond);
     }
+    for (const OpenCase& openCase : OpenCases()) {
+        const std::string sName = std::string("report_open/ours/") + openCase.pszName;
+        // One open is minutes of work at worst: each run opens once.
+        benchmark::RegisterBenchmark(sName.c_str(), ReportOpenOurs, &openCase)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("library_list/ours/1000files", LibraryListOurs)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("library_list/all_tiles_at_once/1000files", LibraryListAllTiles)
         ->Unit(benchmark::kMillisecond);
     return sidebyside::run(argc, argv, [](const sidebyside::Reporter&) {
+        PrintOpenGoals();
         if (g_longestTurnsMs.empty())
             return;
         std::printf("\nThe report library listing 1,000 reports (medians of the runs)\n");

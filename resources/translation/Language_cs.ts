@@ -1754,6 +1754,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>照片无法读取，请重新选择</source>
         <translation>Fotografii nelze přečíst. Vyberte znovu.</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Zpráva může obsahovat nejvýše %1 prvků</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Načítání...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1754,6 +1754,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>照片无法读取，请重新选择</source>
         <translation>Das Foto kann nicht gelesen werden. Bitte wählen Sie erneut.</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Ein Bericht enthält höchstens %1 Elemente</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Wird gelesen...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

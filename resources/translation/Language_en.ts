@@ -1754,6 +1754,14 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>照片无法读取，请重新选择</source>
         <translation>The photo cannot be read. Please choose again.</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>A report holds at most %1 elements</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Reading...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

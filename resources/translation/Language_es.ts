@@ -1754,6 +1754,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>照片无法读取，请重新选择</source>
         <translation>No se puede leer la foto. Vuelva a seleccionar.</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Un informe contiene como máximo %1 elementos</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Leyendo...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1754,6 +1754,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>照片无法读取，请重新选择</source>
         <translation>La photo ne peut pas être lue. Veuillez sélectionner à nouveau.</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Un rapport contient au plus %1 éléments</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Lecture...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

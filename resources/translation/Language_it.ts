@@ -1754,6 +1754,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>照片无法读取，请重新选择</source>
         <translation>Impossibile leggere la foto. Selezionare di nuovo.</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Un rapporto contiene al massimo %1 elementi</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Lettura in corso...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

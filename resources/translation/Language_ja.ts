@@ -1754,6 +1754,14 @@
         <source>照片无法读取，请重新选择</source>
         <translation>写真を読み込めません。もう一度選択してください。</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>レポートに含められる要素は最大%1個です</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>読み込み中...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1754,6 +1754,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>照片无法读取，请重新选择</source>
         <translation>De foto kan niet worden gelezen. Kies opnieuw.</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Een rapport bevat hoogstens %1 elementen</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Bezig met lezen...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1754,6 +1754,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>照片无法读取，请重新选择</source>
         <translation>Nie można odczytać zdjęcia. Wybierz ponownie.</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Raport może zawierać najwyżej %1 elementów</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Wczytywanie...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1754,6 +1754,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>照片无法读取，请重新选择</source>
         <translation>Não é possível ler a foto. Selecione novamente.</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Um relatório contém no máximo %1 elementos</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Lendo...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1754,6 +1754,14 @@
         <source>照片无法读取，请重新选择</source>
         <translation>Не удаётся прочитать фото. Выберите снова.</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Отчёт может содержать не более %1 элементов</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Чтение...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

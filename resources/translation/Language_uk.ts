@@ -1754,6 +1754,14 @@
         <source>照片无法读取，请重新选择</source>
         <translation>Не вдається прочитати фото. Виберіть знову.</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>Звіт може містити не більше %1 елементів</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>Читання...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -1754,6 +1754,14 @@
         <source>照片无法读取，请重新选择</source>
         <translation>照片無法讀取，請重新選擇</translation>
     </message>
+    <message>
+        <source>报告最多可含%1个元素</source>
+        <translation>報告最多可含%1個元素</translation>
+    </message>
+    <message>
+        <source>正在读取...</source>
+        <translation>正在讀取...</translation>
+    </message>
 </context>
 <context>
     <name>QReportGraphicsView</name>

@@ -89,6 +89,8 @@ ENGLISH = {
     '我的模板': 'My Template',
     '已保存，但未能保存封面图片': 'Saved without its cover picture',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Parts of this file could not be read; saving over it would lose them',
+    '正在读取...': 'Reading...',
+    '报告最多可含%1个元素': 'A report holds at most %1 elements',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Parts of “%1” could not be read. Saving replaces the file and loses them; Save as keeps the original. Save?',
     '模板中有部分内容无法读取，新报告中不含这些内容': 'Parts of the template could not be read; the new report does not hold them',
     '保存失败：文件为只读': 'Save failed: the file is read-only',

@@ -297,6 +297,8 @@ TEXTS = {
     '日志文件 %1 无法使用，本次运行不保存日志': 'Soubor protokolu %1 nelze použít: tento běh neukládá žádný protokol',
     '已保存，但未能保存封面图片': 'Uloženo bez obrázku obálky',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Části tohoto souboru nelze přečíst; jeho přepsáním by se ztratily',
+    '正在读取...': 'Načítání...',
+    '报告最多可含%1个元素': 'Zpráva může obsahovat nejvýše %1 prvků',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Části souboru „%1“ nelze přečíst. Uložení soubor nahradí a tyto části se ztratí; „Uložit jako“ zachová původní soubor. Uložit?',
     '相机驱动文件无法加载': 'Soubor ovladače kamery nelze načíst',
     '相机驱动文件无法加载：%1': 'Soubor ovladače kamery nelze načíst: %1',

@@ -297,6 +297,8 @@ TEXTS = {
     '日志文件 %1 无法使用，本次运行不保存日志': 'Die Protokolldatei %1 kann nicht verwendet werden: Bei diesem Lauf wird kein Protokoll geführt',
     '已保存，但未能保存封面图片': 'Ohne Titelbild gespeichert',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Teile dieser Datei konnten nicht gelesen werden; beim Überschreiben gehen sie verloren',
+    '正在读取...': 'Wird gelesen...',
+    '报告最多可含%1个元素': 'Ein Bericht enthält höchstens %1 Elemente',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Teile von „%1“ konnten nicht gelesen werden. Speichern ersetzt die Datei, und sie gehen verloren; „Speichern unter“ behält das Original. Speichern?',
     '相机驱动文件无法加载': 'Die Treiberdatei der Kamera kann nicht geladen werden',
     '相机驱动文件无法加载：%1': 'Treiberdatei der Kamera kann nicht geladen werden: %1',

@@ -297,6 +297,8 @@ TEXTS = {
     '日志文件 %1 无法使用，本次运行不保存日志': 'No se puede usar el archivo de registro %1: en esta ejecución no se guarda ningún registro',
     '已保存，但未能保存封面图片': 'Guardado sin la imagen de portada',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'No se pudieron leer partes de este archivo; se perderían al guardar encima',
+    '正在读取...': 'Leyendo...',
+    '报告最多可含%1个元素': 'Un informe contiene como máximo %1 elementos',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'No se pudieron leer partes de «%1». Guardar reemplaza el archivo y las pierde; «Guardar como» conserva el original. ¿Guardar?',
     '相机驱动文件无法加载': 'No se puede cargar el archivo del controlador de la cámara',
     '相机驱动文件无法加载：%1': 'No se puede cargar el archivo del controlador de la cámara: %1',

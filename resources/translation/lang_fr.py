@@ -297,6 +297,8 @@ TEXTS = {
     '日志文件 %1 无法使用，本次运行不保存日志': 'Le fichier journal %1 ne peut pas être utilisé : cette exécution ne conserve aucun journal',
     '已保存，但未能保存封面图片': 'Enregistré sans image de couverture',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Certaines parties de ce fichier n’ont pas pu être lues ; elles seraient perdues en l’écrasant',
+    '正在读取...': 'Lecture...',
+    '报告最多可含%1个元素': 'Un rapport contient au plus %1 éléments',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Certaines parties de « %1 » n’ont pas pu être lues. Enregistrer remplace le fichier et les perd ; « Enregistrer sous » conserve l’original. Enregistrer ?',
     '相机驱动文件无法加载': 'Le fichier du pilote de la caméra ne peut pas être chargé',
     '相机驱动文件无法加载：%1': 'Impossible de charger le fichier du pilote de la caméra : %1',

@@ -297,6 +297,8 @@ TEXTS = {
     '日志文件 %1 无法使用，本次运行不保存日志': 'Il file di registro %1 non può essere usato: in questa esecuzione non viene salvato alcun registro',
     '已保存，但未能保存封面图片': 'Salvato senza immagine di copertina',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Alcune parti di questo file non sono leggibili; sovrascrivendolo andrebbero perse',
+    '正在读取...': 'Lettura in corso...',
+    '报告最多可含%1个元素': 'Un rapporto contiene al massimo %1 elementi',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Alcune parti di «%1» non sono leggibili. Salvando, il file viene sostituito e vanno perse; «Salva con nome» conserva l’originale. Salvare?',
     '相机驱动文件无法加载': 'Impossibile caricare il file del driver della fotocamera',
     '相机驱动文件无法加载：%1': 'Impossibile caricare il file del driver della fotocamera: %1',

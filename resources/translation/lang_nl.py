@@ -297,6 +297,8 @@ TEXTS = {
     '日志文件 %1 无法使用，本次运行不保存日志': 'Het logbestand %1 kan niet worden gebruikt: deze keer wordt geen logboek bijgehouden',
     '已保存，但未能保存封面图片': 'Opgeslagen zonder omslagafbeelding',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Delen van dit bestand konden niet worden gelezen; bij overschrijven gaan ze verloren',
+    '正在读取...': 'Bezig met lezen...',
+    '报告最多可含%1个元素': 'Een rapport bevat hoogstens %1 elementen',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Delen van “%1” konden niet worden gelezen. Opslaan vervangt het bestand en ze gaan verloren; “Opslaan als” behoudt het origineel. Opslaan?',
     '相机驱动文件无法加载': 'Het stuurprogrammabestand van de camera kan niet worden geladen',
     '相机驱动文件无法加载：%1': 'Stuurprogrammabestand van de camera kan niet worden geladen: %1',

@@ -297,6 +297,8 @@ TEXTS = {
     '日志文件 %1 无法使用，本次运行不保存日志': 'Nie można użyć pliku dziennika %1: w tym uruchomieniu dziennik nie jest zapisywany',
     '已保存，但未能保存封面图片': 'Zapisano bez obrazu okładki',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Części tego pliku nie można odczytać; nadpisanie go spowoduje ich utratę',
+    '正在读取...': 'Wczytywanie...',
+    '报告最多可含%1个元素': 'Raport może zawierać najwyżej %1 elementów',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Części pliku „%1” nie można odczytać. Zapisanie zastąpi plik i spowoduje ich utratę; „Zapisz jako” zachowa oryginał. Zapisać?',
     '相机驱动文件无法加载': 'Nie można załadować pliku sterownika kamery',
     '相机驱动文件无法加载：%1': 'Nie można załadować pliku sterownika kamery: %1',

@@ -297,6 +297,8 @@ TEXTS = {
     '日志文件 %1 无法使用，本次运行不保存日志': 'Não é possível usar o ficheiro de registo %1: nesta execução não é guardado nenhum registo',
     '已保存，但未能保存封面图片': 'Salvo sem a imagem de capa',
     '文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容': 'Partes deste arquivo não puderam ser lidas; seriam perdidas ao salvar por cima dele',
+    '正在读取...': 'Lendo...',
+    '报告最多可含%1个元素': 'Um relatório contém no máximo %1 elementos',
     '“%1”中有部分内容无法读取，保存将覆盖此文件并丢失这些内容；“另存为”可保留原文件。是否保存？': 'Partes de “%1” não puderam ser lidas. Salvar substitui o arquivo e as perde; “Salvar como” mantém o original. Salvar?',
     '相机驱动文件无法加载': 'Não é possível carregar o arquivo do driver da câmera',
     '相机驱动文件无法加载：%1': 'Não é possível carregar o arquivo do driver da câmera: %1',

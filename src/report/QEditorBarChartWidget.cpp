@@ -36,7 +36,18 @@ QByteArray QEditorBarChartWidget::ChartJson() const
 
 void QEditorBarChartWidget::SetChartJson(const QByteArray& json)
 {
-    const ReadResult result = BarChartFromJson(json, m_chart);
+    ShowStored(BarChartFromJson(json, m_chart));
+}
+
+void QEditorBarChartWidget::SetStoredChart(const StoredChart& stored)
+{
+    if (stored.result.bRead)
+        m_chart = stored.bar;
+    ShowStored(stored.result);
+}
+
+void QEditorBarChartWidget::ShowStored(const ReadResult& result)
+{
     if (!result.bRead) {
         qWarning().noquote() << result.sWarning;
         SetTemperatureData({});

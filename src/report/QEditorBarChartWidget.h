@@ -16,6 +16,7 @@ public:
     bool HasChartData() const override;
     QByteArray ChartJson() const override;
     void SetChartJson(const QByteArray& json) override;
+    void SetStoredChart(const ReportChartData::StoredChart& stored) override;
 
     const ReportChartData::BarChart& Chart() const;
     float BarWidth() const;
@@ -27,6 +28,8 @@ protected:
     void paintEvent(QPaintEvent* pEvent) override;
 
 private:
+    // After a stored text was read into the chart: shown, or nothing for one that could not be read.
+    void ShowStored(const ReportChartData::ReadResult& result);
     void DrawBars(QPainter& painter) const;
     void DrawLabels(QPainter& painter) const;
 

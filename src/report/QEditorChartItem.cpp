@@ -96,6 +96,12 @@ void QEditorChartItem::SetChartJson(const QByteArray& json)
         m_pChartWidget->SetChartJson(json);
 }
 
+void QEditorChartItem::SetStoredChart(const ReportChartData::StoredChart& stored)
+{
+    if (m_pChartWidget)
+        m_pChartWidget->SetStoredChart(stored);
+}
+
 QEditorChartItemWidget* QEditorChartItem::ChartWidget() const
 {
     return m_pChartWidget;

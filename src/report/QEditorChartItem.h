@@ -30,6 +30,8 @@ public:
     void SetTemperatureData(const QVector<float>& samples);
     QByteArray ChartJson() const;
     void SetChartJson(const QByteArray& json);
+    // A stored chart read already off the window's thread, for an element just made.
+    void SetStoredChart(const ReportChartData::StoredChart& stored);
 
     QEditorChartItemWidget* ChartWidget() const;
 

@@ -72,6 +72,15 @@ void QEditorChartItemWidget::SetChartJson(const QByteArray& json)
         ShowPage(true);
 }
 
+void QEditorChartItemWidget::SetStoredChart(const ReportChartData::StoredChart& stored)
+{
+    if (!m_pChart)
+        return;
+    m_pChart->SetStoredChart(stored);
+    if (m_pChart->HasChartData())
+        ShowPage(true);
+}
+
 QByteArray QEditorChartItemWidget::ChartJson() const
 {
     return m_pChart ? m_pChart->ChartJson() : QByteArray();

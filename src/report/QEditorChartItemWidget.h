@@ -8,6 +8,10 @@ class QEditorBarChartWidget;
 class QEditorLineChartWidget;
 class ReportChartCanvas;
 
+namespace ReportChartData {
+struct StoredChart;
+}
+
 namespace Ui {
 class QEditorChartItemWidget;
 }
@@ -38,6 +42,8 @@ public:
     void SetTemperatureData(const QVector<float>& samples);
     // A stored chart; it is shown when it says it has data.
     void SetChartJson(const QByteArray& json);
+    // The same, read already (ReportChartData::ReadStoredChart), for a body that shows no chart yet.
+    void SetStoredChart(const ReportChartData::StoredChart& stored);
     QByteArray ChartJson() const;
     void SetSize(int nWidth, int nHeight);
 

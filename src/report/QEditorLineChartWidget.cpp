@@ -4,13 +4,16 @@
 #include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
+#include <QtMath>
 
 using namespace ReportChartData;
 
 namespace {
 
 constexpr int kFillAlpha = 100;
+constexpr qreal kLineWidth = 2;
+// A few device scales at most: the thumbnail's and the screen's, and a PDF's while it is written.
+constexpr int kKeptDrawings = 3;
 
 // The colour a translucent colour shows over white.
 QColor OverWhite(const QColor& color)
@@ -29,6 +32,7 @@ QEditorLineChartWidget::QEditorLineChartWidget(QWidget* parent)
 void QEditorLineChartWidget::SetTemperatureData(const QVector<float>& samples)
 {
     SetLineSamples(samples, m_chart);
+    ForgetDrawings();
     qDebug() << "温度范围:" << m_chart.fMinTemperature << "~" << m_chart.fMaxTemperature;
     qDebug() << "总数据量:" << m_chart.samples.size();
     LayoutChart();
@@ -48,11 +52,23 @@ QByteArray QEditorLineChartWidget::ChartJson() const
 
 void QEditorLineChartWidget::SetChartJson(const QByteArray& json)
 {
-    const ReadResult result = LineChartFromJson(json, m_chart);
+    ShowStored(LineChartFromJson(json, m_chart));
+}
+
+void QEditorLineChartWidget::SetStoredChart(const StoredChart& stored)
+{
+    // Read into a new chart: what a text that stopped short changed of it is what it changes of this one.
+    m_chart = stored.line;
+    ShowStored(stored.result);
+}
+
+void QEditorLineChartWidget::ShowStored(const ReadResult& result)
+{
     if (!result.sWarning.isEmpty())
         qWarning().noquote() << result.sWarning;
     if (!result.bRead)
         return;
+    ForgetDrawings();
     LayoutChart();
     update();
 }
@@ -64,26 +80,40 @@ const LineChart& QEditorLineChartWidget::Chart() const
 
 void QEditorLineChartWidget::ChartRectChanged()
 {
+    ForgetDrawings();
     qDebug() << "窗口尺寸:" << width() << height();
 }
 
 QPolygonF QEditorLineChartWidget::SamplePoints() const
 {
-    QPolygonF points;
-    const int nCount = m_chart.samples.size();
-    if (nCount < 2)
-        return points;
-    const QRect chartRect = ChartRect();
-    float fSpan = m_chart.fMaxTemperature - m_chart.fMinTemperature;
-    if (fSpan <= 0)
-        fSpan = 1.0f;
-    const qreal step = static_cast<qreal>(chartRect.width()) / (nCount - 1);
-    for (int i = 0; i < nCount; ++i) {
-        points.append(QPointF(chartRect.left() + i * step,
-                              chartRect.bottom()
-                                  - chartRect.height() * (m_chart.samples.at(i) - m_chart.fMinTemperature) / fSpan));
+    return ReportLineCurve::Points(m_chart.samples, m_chart.fMinTemperature, m_chart.fMaxTemperature, ChartRect());
+}
+
+ReportLineCurve::Shape QEditorLineChartWidget::DrawnShape() const
+{
+    return m_drawnShape;
+}
+
+void QEditorLineChartWidget::ForgetDrawings()
+{
+    m_drawings.clear();
+    m_drawnShape = ReportLineCurve::Shape();
+}
+
+const QEditorLineChartWidget::Drawing& QEditorLineChartWidget::DrawingFor(qreal scale) const
+{
+    for (const Drawing& drawing : m_drawings) {
+        if (qFuzzyCompare(drawing.scale, scale))
+            return drawing;
     }
-    return points;
+    if (m_drawings.size() >= kKeptDrawings)
+        m_drawings.removeFirst();
+    Drawing drawing;
+    drawing.scale = scale;
+    const QRect chartRect = ChartRect();
+    drawing.shape = ReportLineCurve::ShapeOf(SamplePoints(), chartRect, qCeil(chartRect.width() * scale), kLineWidth);
+    m_drawings.append(drawing);
+    return m_drawings.last();
 }
 
 void QEditorLineChartWidget::paintEvent(QPaintEvent*)
@@ -99,15 +129,13 @@ void QEditorLineChartWidget::paintEvent(QPaintEvent*)
 
 void QEditorLineChartWidget::DrawCurve(QPainter& painter) const
 {
-    const QPolygonF points = SamplePoints();
-    if (points.size() < 2)
+    // Device pixels per unit of the chart: 1 for a thumbnail, the screen's ratio on the screen, many for a PDF.
+    const qreal scale = qMax<qreal>(1, std::sqrt(qAbs(painter.deviceTransform().determinant())));
+    const ReportLineCurve::Shape& shape = DrawingFor(scale).shape;
+    m_drawnShape = shape;
+    if (shape.area.isEmpty())
         return;
     const QRect chartRect = ChartRect();
-    QPainterPath area(QPointF(chartRect.left(), chartRect.bottom()));
-    for (const QPointF& point : points)
-        area.lineTo(point);
-    area.lineTo(QPointF(points.last().x(), chartRect.bottom()));
-    area.closeSubpath();
     QLinearGradient gradient(0, chartRect.top(), 0, chartRect.bottom());
     QColor top = m_accentColor;
     top.setAlpha(kFillAlpha);
@@ -115,7 +143,8 @@ void QEditorLineChartWidget::DrawCurve(QPainter& painter) const
     bottom.setAlpha(0);
     // A PDF keeps a gradient's colours but not their transparency: there the fill is mixed with the white
     // background beforehand, which looks the same.
-    if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) {
+    const bool bVector = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
+    if (bVector) {
         top = OverWhite(top);
         bottom = OverWhite(bottom);
     }
@@ -123,11 +152,23 @@ void QEditorLineChartWidget::DrawCurve(QPainter& painter) const
     gradient.setColorAt(1, bottom);
     painter.setPen(Qt::NoPen);
     painter.setBrush(gradient);
-    painter.drawPath(area);
-
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(m_accentColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(points);
+    if (!shape.line.isEmpty()) {
+        painter.drawPolygon(shape.area);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(m_accentColor, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(shape.line);
+        return;
+    }
+    // A curve denser than the pixels, a column at a time (ReportLineCurve::ShapeOf).
+    if (bVector)
+        painter.drawPolygon(shape.area);
+    else
+        painter.drawRects(shape.areaRects);
+    painter.setBrush(m_accentColor);
+    if (bVector)
+        painter.drawPolygon(shape.band);
+    else
+        painter.drawRects(shape.bandRects);
 }
 
 void QEditorLineChartWidget::DrawLabels(QPainter& painter) const

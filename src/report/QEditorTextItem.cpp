@@ -146,6 +146,9 @@ void QEditorTextItem::SetAlignment(Qt::Alignment eAlignment)
     // Kept in the document's default option, so that it holds for every paragraph and survives a new text.
     QTextDocument* pDocument = m_pEditor->document();
     QTextOption option = pDocument->defaultTextOption();
+    // A new option lays the whole text out again, however long.
+    if (option.alignment() == eAlignment)
+        return;
     option.setAlignment(eAlignment);
     pDocument->setDefaultTextOption(option);
     update();

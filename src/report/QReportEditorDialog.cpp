@@ -32,6 +32,7 @@
 #include "ScreenFit.h"
 #include "PublicDefsData.h"
 #include "SharpPicture.h"
+#include "SteppedWork.h"
 #include "ToastTip.h"
 #include "ui_QReportEditorDialog.h"
 
@@ -41,14 +42,18 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QPainter>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
+#include <QtConcurrent>
 
 namespace {
 
@@ -60,6 +65,9 @@ constexpr int kPickerLeftShift = 8;
 constexpr int kCoverDelayMs = 200;
 constexpr int kNoticeTop = 72;
 constexpr int kPageMenuRows = 5;
+// The bar of a file's reading, in the page area.
+constexpr int kReadingBarWidth = 360;
+constexpr int kReadingBarHeight = 8;
 // The page's offset on the PDF page, in the writer's units (pixels at 96 dpi).
 const QPointF kPdfPageOffset(8, 16);
 const char kDeleteIcon[] = ":/icon/image/icon/ExportReport/report_delete.png";
@@ -83,6 +91,15 @@ QReportEditorDialog::QReportEditorDialog(QWidget* parent)
 
 QReportEditorDialog::~QReportEditorDialog()
 {
+    // A reading cut short: its worker's result goes with its watcher, and what was carried between pages has no
+    // page to own it.
+    m_pReadWork->Clear();
+    m_pThumbnailWork->Clear();
+    for (const ControlPositionInfo& info : qAsConst(m_vCarried)) {
+        delete info.pCaption;
+        delete info.pElement;
+    }
+    m_vCarried.clear();
     // A template saved just before closing still gets its cover.
     SaveTemplateCover();
     emit signal_closeEditorDialog(m_nEditorIndex);
@@ -196,6 +213,9 @@ void QReportEditorDialog::InitPopups()
             &QReportEditorDialog::slot_setSaveAsTemplate);
     m_pToast = new ToastTip(this);
     m_pCloseStep = new AskingStep(this);
+    m_pReadWork = new SteppedWork(this);
+    m_pThumbnailWork = new SteppedWork(this);
+    InitReadingPanel();
     m_pCoverTimer = new QTimer(this);
     m_pCoverTimer->setSingleShot(true);
     connect(m_pCoverTimer, &QTimer::timeout, this, &QReportEditorDialog::SaveTemplateCover);
@@ -209,41 +229,36 @@ void QReportEditorDialog::InitDocument(ReportFileType eType, int nIndex, QString
     m_nEditorIndex = nIndex;
     m_sFilePath = sPath;
     m_sBaseName = sName;
-
-    if (!sPath.isEmpty()) {
-        const bool bLoaded = eType == ReportFileKind ? LoadReportFile(sPath) : LoadTemplateFile(sPath);
-        // A new report made from a template has no file of its own yet.
-        if (eType == ReportFileKind && QFileInfo(sPath).suffix().compare("tpt", Qt::CaseInsensitive) == 0)
-            m_bNew = true;
-        if (!bLoaded) {
-            // Saving would write an empty document over the file: the editor opens a new one instead.
-            m_sFilePath.clear();
-            BuildBlankDocument();
-            ShowNotice(m_eLoadError == ReportFileCodec::ReadError::PicturesTooLarge ? tr("文件中的图片过大，无法打开")
-                       : m_eLoadError == ReportFileCodec::ReadError::FileTooLarge   ? tr("文件过大，无法打开")
-                                                                                    : tr("文件打开失败"),
-                       ToastTip::FailureTip);
-        } else if (m_bNew) {
-            // A template read as the start of a new report is never written over by it, but what the new report
-            // could not take from it (a text longer than the editor takes) is told.
-            if (!m_unreadParts.isEmpty())
-                ShowNotice(tr("模板中有部分内容无法读取，新报告中不含这些内容"), ToastTip::FailureTip);
-            m_unreadParts.clear();
-        } else if (!m_unreadParts.isEmpty()) {
-            ShowNotice(tr("文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容"), ToastTip::FailureTip);
-        }
-    } else {
-        BuildBlankDocument();
-    }
-
     ui->labelReportEditorTitle->setText(sTitle);
     setWindowTitle(sTitle);
+
+    if (sPath.isEmpty()) {
+        BuildBlankDocument();
+        FinishInit();
+        return;
+    }
+    // A new report made from a template has no file of its own yet.
+    if (eType == ReportFileKind && QFileInfo(sPath).suffix().compare("tpt", Qt::CaseInsensitive) == 0)
+        m_bNew = true;
+    if (eType == ReportFileKind)
+        LoadReportFile(sPath);
+    else
+        LoadTemplateFile(sPath);
+}
+
+void QReportEditorDialog::FinishInit()
+{
     UpdateDeleteButton();
     // What reading did (a page made for the overflow of the one before tracks from the start) is not the user's.
     ClearModified();
     m_bReady = true;
     for (QReportGraphicsView* pPage : qAsConst(m_pageMap))
         pPage->SetTrackChanges(true);
+}
+
+bool QReportEditorDialog::IsReading() const
+{
+    return m_bReadingDocument;
 }
 
 void QReportEditorDialog::BuildBlankDocument()
@@ -320,6 +335,9 @@ QReportGraphicsView* QReportEditorDialog::NewPage(int nNumber, int nLayoutPositi
 
 void QReportEditorDialog::ActivatePageLayout()
 {
+    // While a file is read, once at its end: each activation lays out every page so far.
+    if (m_bReadingDocument)
+        return;
     // The page area's size follows the pages at once, also while the window is hidden: left to the first showing,
     // the scroll area resizes it twice and the second size never reaches the layout.
     ui->saEditByReportEditor->layout()->activate();
@@ -361,6 +379,9 @@ void QReportEditorDialog::ClearModified()
 
 bool QReportEditorDialog::HasChanges() const
 {
+    // What a reading has built so far is no change of the user's: a close or a quit meanwhile asks nothing.
+    if (m_bReadingDocument)
+        return false;
     if (m_bModified)
         return true;
     for (const QReportGraphicsView* pPage : m_pageMap) {
@@ -395,9 +416,14 @@ void QReportEditorDialog::UpdateCurrentPageImage()
 
 void QReportEditorDialog::ScheduleThumbnailRefresh()
 {
+    // A page a step: a document of many pages is drawn over several turns, and the window answers meanwhile.
     QTimer::singleShot(kRefreshDelayMs, this, [this]() {
-        for (QReportGraphicsView* pPage : qAsConst(m_pageMap))
-            pPage->RefreshImage();
+        for (int nNumber : m_pageMap.keys()) {
+            m_pThumbnailWork->Add([this, nNumber] {
+                if (QReportGraphicsView* pPage = m_pageMap.value(nNumber))
+                    pPage->RefreshImage();
+            });
+        }
     });
 }
 
@@ -473,6 +499,10 @@ void QReportEditorDialog::slot_createACopyFolder()
     if (m_pageMap.size() >= kPageLimit || !pCurrent)
         return;
     QReportGraphicsView* pSource = m_pageMap.value(pCurrent->GetIndex());
+    if (pSource && ElementCount() + pSource->GetControls().size() > kElementLimit) {
+        ShowNotice(tr("报告最多可含%1个元素").arg(kElementLimit), ToastTip::FailureTip);
+        return;
+    }
     QReportFileItemWidget* pEntry = nullptr;
     QReportGraphicsView* pPage = InsertPageAfterCurrent(pEntry);
     pEntry->SetPixmap(pCurrent->GetPixmap());
@@ -621,13 +651,17 @@ void QReportEditorDialog::slot_listWidgetFileListByReportEditor_itemRightClicked
 void QReportEditorDialog::slot_setExceededControls(int nIndex, QVector<ControlPositionInfo> vRemainingControls)
 {
     const int nNext = nIndex + 1;
-    QReportGraphicsView* pPage = m_pageMap.value(nNext);
-    if (!pPage) {
-        NewEntry(ui->listWidgetFileListByReportEditor->count(), nNext);
-        pPage = NewPage(nNext);
+    // Page after page, each laid out once: what a page does not hold goes on to the next, which is made when the
+    // document has none.
+    QVector<ControlPositionInfo> vCarried = vRemainingControls;
+    for (int nNumber = nNext; !vCarried.isEmpty(); ++nNumber) {
+        QReportGraphicsView* pPage = m_pageMap.value(nNumber);
+        if (!pPage) {
+            NewEntry(ui->listWidgetFileListByReportEditor->count(), nNumber);
+            pPage = NewPage(nNumber);
+        }
+        vCarried = pPage->TakeCarriedControls(vCarried);
     }
-    // May hand controls on again, page after page, before it returns.
-    pPage->PrependControls(vRemainingControls);
 
     m_nCurrentPage = nNext;
     QListWidget* pList = ui->listWidgetFileListByReportEditor;
@@ -1481,9 +1515,21 @@ bool QReportEditorDialog::AddElement(int nType)
     QReportGraphicsView* pPage = CurrentEntryPage();
     if (!pPage || !ReportControlTypes::IsPageControl(nType))
         return false;
+    if (ElementCount() >= kElementLimit) {
+        ShowNotice(tr("报告最多可含%1个元素").arg(kElementLimit), ToastTip::FailureTip);
+        return false;
+    }
     pPage->AddControl(nType, m_nElementCounter++);
     MarkModified();
     return true;
+}
+
+int QReportEditorDialog::ElementCount() const
+{
+    int nCount = 0;
+    for (const QReportGraphicsView* pPage : m_pageMap)
+        nCount += pPage->GetControls().size();
+    return nCount;
 }
 
 void QReportEditorDialog::on_btnIRPhotoByImage_clicked()
@@ -1667,6 +1713,8 @@ void QReportEditorDialog::changeEvent(QEvent* pEvent)
             QString("%1/%2").arg(ui->textEditTitleByTitleSetting->toPlainText().size()).arg(kTitleMaxLength));
         for (QReportGraphicsView* pPage : qAsConst(m_pageMap))
             pPage->RetranslateCaptions();
+        if (m_pReadingLabel)
+            m_pReadingLabel->setText(tr("正在读取..."));
     }
     QDialog::changeEvent(pEvent);
 }
@@ -2034,30 +2082,44 @@ void QReportEditorDialog::SaveTemplateCover()
 
 bool QReportEditorDialog::LoadReportFile(QString sPath)
 {
-    return LoadDocumentFile(sPath, ReportFileKind);
+    StartReading(sPath, ReportFileKind);
+    return true;
 }
 
 bool QReportEditorDialog::LoadTemplateFile(QString sPath)
 {
-    return LoadDocumentFile(sPath, TemplateFileKind);
+    StartReading(sPath, TemplateFileKind);
+    return true;
 }
 
-bool QReportEditorDialog::LoadDocumentFile(const QString& sPath, ReportFileType eMode)
+void QReportEditorDialog::StartReading(const QString& sPath, ReportFileType eMode)
 {
-    QByteArray bytes;
-    const PlainFileReader::Refusal eRefusal = PlainFileReader::ReadAll(sPath, bytes, ReportFileSize::MaxBytes(eMode));
-    if (eRefusal != PlainFileReader::Refusal::None) {
-        qDebug().noquote() << "Failed to open report file:" << sPath << PlainFileReader::Reason(eRefusal);
-        m_eLoadError = eRefusal == PlainFileReader::Refusal::TooLarge ? ReportFileCodec::ReadError::FileTooLarge
-                                                                      : ReportFileCodec::ReadError::None;
-        return false;
+    m_bReadingDocument = true;
+    m_eReadMode = eMode;
+    ShowReading(true);
+    // The watcher goes with the editor without waiting for the worker, whose result then has no one to take it.
+    auto* pWatcher = new QFutureWatcher<ReportDocumentRead::Result>(this);
+    connect(pWatcher, &QFutureWatcherBase::finished, this, [this, pWatcher, sPath] {
+        pWatcher->deleteLater();
+        TakeReadDocument(sPath, pWatcher->result());
+    });
+    pWatcher->setFuture(QtConcurrent::run(&ReportDocumentRead::Read, sPath, eMode));
+}
+
+void QReportEditorDialog::TakeReadDocument(const QString& sPath, ReportDocumentRead::Result result)
+{
+    m_eLoadError = result.eError;
+    if (result.eRefusal != PlainFileReader::Refusal::None) {
+        qDebug().noquote() << "Failed to open report file:" << sPath << PlainFileReader::Reason(result.eRefusal);
+        EndDocumentRead(false);
+        return;
     }
-    ReportFileCodec::DocumentRecord document;
-    if (!ReportFileCodec::Read(bytes, eMode, document, &m_eLoadError)) {
+    if (!result.bRead) {
         qDebug() << "Failed to No data:" << sPath;
-        return false;
+        EndDocumentRead(false);
+        return;
     }
-    m_unreadParts = document.unreadParts;
+    m_unreadParts = result.document.unreadParts;
     if (!m_unreadParts.isEmpty()) {
         const int kLoggedParts = 20;
         LOG_INFO(QString("%1 read in part, %2 parts not read: %3")
@@ -2065,30 +2127,190 @@ bool QReportEditorDialog::LoadDocumentFile(const QString& sPath, ReportFileType 
                      .arg(m_unreadParts.size())
                      .arg(m_unreadParts.mid(0, kLoggedParts).join("; ")));
     }
-
-    for (const ReportFileCodec::PageRecord& record : qAsConst(document.pages)) {
-        // The page that the overflow of the page before made is this page: what did not fit there stays in front
-        // of the page's own controls, and no page takes another's place.
-        QReportGraphicsView* pPage = m_pageMap.value(record.nNumber);
-        if (!pPage) {
-            pPage = new QReportGraphicsView(ui->scrollAreaEditByReportEditor, record.nNumber, false);
-            ConnectPageSignals(pPage);
-            m_pageMap.insert(record.nNumber, pPage);
+    m_pRead = std::make_shared<const ReportDocumentRead::Result>(std::move(result));
+    // A step each element, and one to begin and one to end each page.
+    const QVector<ReportFileCodec::PageRecord>& pages = m_pRead->document.pages;
+    for (int nPage = 0; nPage < pages.size(); ++nPage) {
+        m_pReadWork->Add([this, nPage] { ReadPageBegin(nPage); });
+        for (int nControl = 0; nControl < pages[nPage].controls.size(); ++nControl) {
+            m_pReadWork->Add([this, nPage, nControl] {
+                const ReportFileCodec::ControlRecord& record = m_pRead->document.pages[nPage].controls[nControl];
+                if (m_eReadMode == ReportFileKind)
+                    m_pReadPage->ReadReportControl(record);
+                else
+                    m_pReadPage->ReadTemplateControl(record);
+            });
         }
-        if (eMode == ReportFileKind)
-            pPage->ReadReportControls(record);
-        else
-            pPage->ReadTemplateControls(record);
+        m_pReadWork->Add([this] { ReadPageEnd(); });
     }
-    ApplyHeaderSettings(document, eMode);
-    if (eMode == ReportFileKind) {
+    m_pReadWork->Add([this] { CarryOn(); });
+}
+
+QReportGraphicsView* QReportEditorDialog::PageForReading(int nNumber)
+{
+    // A page the overflow of the page before made already is this page.
+    if (QReportGraphicsView* pPage = m_pageMap.value(nNumber))
+        return pPage;
+    NewEntry(ui->listWidgetFileListByReportEditor->count(), nNumber);
+    // Made in the page area's column itself: a page moved there from another parent is polished a second time.
+    auto* pPage = new QReportGraphicsView(ui->saEditByReportEditor, nNumber, false);
+    ConnectPageSignals(pPage);
+    m_pageMap.insert(nNumber, pPage);
+    // The page area is out of sight until the file is read; its pages and entries are polished now rather than all
+    // at once when it shows.
+    ui->verticalLayoutRepoetView->addWidget(pPage);
+    pPage->ensurePolished();
+    QListWidget* pList = ui->listWidgetFileListByReportEditor;
+    EntryWidget(pList->item(pList->count() - 1))->ensurePolished();
+    return pPage;
+}
+
+void QReportEditorDialog::ReadPageBegin(int nRecord)
+{
+    const ReportFileCodec::PageRecord& record = m_pRead->document.pages[nRecord];
+    m_pReadPage = PageForReading(record.nNumber);
+    m_pReadPage->BeginReading();
+    if (m_eReadMode == ReportFileKind)
+        m_pReadPage->ReadReportHeader(record.header);
+}
+
+void QReportEditorDialog::ReadPageEnd()
+{
+    // What the pages before could not hold goes in front of this page's own controls.
+    m_vCarried = m_pReadPage->EndReading(m_vCarried);
+}
+
+void QReportEditorDialog::CarryOn()
+{
+    if (m_vCarried.isEmpty()) {
+        AfterPagesRead();
+        return;
+    }
+    // A page of its own for what the last page could not hold, a page a step.
+    QReportGraphicsView* pPage = PageForReading(m_pageMap.isEmpty() ? 1 : m_pageMap.lastKey() + 1);
+    pPage->BeginReading();
+    m_vCarried = pPage->EndReading(m_vCarried);
+    m_pReadWork->Add([this] { CarryOn(); });
+}
+
+void QReportEditorDialog::AfterPagesRead()
+{
+    ApplyHeaderSettings(m_pRead->document, m_eReadMode);
+    if (m_eReadMode == ReportFileKind) {
         TakePhotoRecordsFromPages();
-        // Charts and tables show what their photos hold again.
-        for (QReportGraphicsView* pPage : qAsConst(m_pageMap))
-            pPage->RefreshLinkedElements(m_photoInfoMap);
+        // Charts and tables show what their photos hold again, a page a step, each page laid out once after.
+        for (int nNumber : m_pageMap.keys()) {
+            m_pReadWork->Add([this, nNumber] {
+                QReportGraphicsView* pPage = m_pageMap.value(nNumber);
+                if (!pPage)
+                    return;
+                pPage->DeferLayouts();
+                pPage->RefreshLinkedElements(m_photoInfoMap);
+                const QVector<ControlPositionInfo> vExceeded = pPage->EndReading();
+                if (!vExceeded.isEmpty())
+                    slot_setExceededControls(nNumber, vExceeded);
+            });
+        }
     }
-    FillPageList();
-    return true;
+    m_pReadWork->Add([this] { EndDocumentRead(true); });
+}
+
+void QReportEditorDialog::EndDocumentRead(bool bRead)
+{
+    m_pRead.reset();
+    m_pReadPage = nullptr;
+    if (!bRead) {
+        m_bReadingDocument = false;
+        // Saving would write an empty document over the file: the editor opens a new one instead.
+        m_sFilePath.clear();
+        BuildBlankDocument();
+        ShowNotice(m_eLoadError == ReportFileCodec::ReadError::PicturesTooLarge ? tr("文件中的图片过大，无法打开")
+                   : m_eLoadError == ReportFileCodec::ReadError::FileTooLarge   ? tr("文件过大，无法打开")
+                                                                                : tr("文件打开失败"),
+                   ToastTip::FailureTip);
+        ShowReading(false);
+        AllowEditing(true);
+        FinishInit();
+        return;
+    }
+    // Laid out and set to page 1 while out of sight, then shown: each a turn of its own, for a thousand pages take a
+    // while to place and a while to show.
+    m_pReadWork->Add([this] {
+        ui->saEditByReportEditor->layout()->activate();
+        FillPageList();
+        ui->listWidgetFileListByReportEditor->show();
+    });
+    m_pReadWork->Add([this] { EndReadingShown(); });
+}
+
+void QReportEditorDialog::EndReadingShown()
+{
+    m_bReadingDocument = false;
+    ShowReading(false);
+    AllowEditing(true);
+    if (m_bNew) {
+        // A template read as the start of a new report is never written over by it, but what the new report could
+        // not take from it (a text longer than the editor takes) is told.
+        if (!m_unreadParts.isEmpty())
+            ShowNotice(tr("模板中有部分内容无法读取，新报告中不含这些内容"), ToastTip::FailureTip);
+        m_unreadParts.clear();
+    } else if (!m_unreadParts.isEmpty()) {
+        ShowNotice(tr("文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容"), ToastTip::FailureTip);
+    }
+    FinishInit();
+}
+
+void QReportEditorDialog::InitReadingPanel()
+{
+    m_pReadingPanel = new QWidget(ui->widgetEditByReportEditor);
+    m_pReadingPanel->setObjectName("widgetReadingByReportEditor");
+    auto* pLayout = new QVBoxLayout(m_pReadingPanel);
+    pLayout->setSpacing(16);
+    pLayout->addStretch();
+    m_pReadingLabel = new QLabel(m_pReadingPanel);
+    m_pReadingLabel->setObjectName("labelReadingByReportEditor");
+    m_pReadingLabel->setTextFormat(Qt::PlainText);
+    m_pReadingLabel->setAlignment(Qt::AlignCenter);
+    m_pReadingLabel->setStyleSheet("color: #FFFFFF; font-family: MiSans; font-size: 16px; background: transparent;");
+    pLayout->addWidget(m_pReadingLabel);
+    m_pReadingBar = new QProgressBar(m_pReadingPanel);
+    m_pReadingBar->setObjectName("progressBarReadingByReportEditor");
+    m_pReadingBar->setTextVisible(false);
+    m_pReadingBar->setFixedSize(kReadingBarWidth, kReadingBarHeight);
+    m_pReadingBar->setStyleSheet("QProgressBar {background: #3F3F3F; border: none; border-radius: 4px;}"
+                                 "QProgressBar::chunk {background: #005FFC; border-radius: 4px;}");
+    pLayout->addWidget(m_pReadingBar, 0, Qt::AlignHCenter);
+    pLayout->addStretch();
+    ui->widgetEditByReportEditor->layout()->addWidget(m_pReadingPanel);
+    m_pReadingPanel->hide();
+    connect(m_pReadWork, &SteppedWork::signal_progress, m_pReadingBar, [this](int nDone, int nTotal) {
+        m_pReadingBar->setMaximum(nTotal);
+        m_pReadingBar->setValue(nDone);
+    });
+}
+
+void QReportEditorDialog::ShowReading(bool bReading)
+{
+    m_pReadingLabel->setText(tr("正在读取..."));
+    // Busy until the file is decoded, then the steps of its pages.
+    if (bReading)
+        m_pReadingBar->setRange(0, 0);
+    m_pReadingPanel->setVisible(bReading);
+    // The pages and their list are filled out of sight: a shown list lays out all its entries at each one added.
+    ui->scrollAreaEditByReportEditor->setVisible(!bReading);
+    ui->listWidgetFileListByReportEditor->setVisible(!bReading);
+    if (bReading)
+        AllowEditing(false);
+}
+
+void QReportEditorDialog::AllowEditing(bool bAllowed)
+{
+    for (QWidget* pPart : {static_cast<QWidget*>(ui->stackedWidgetElementByReportEditor),
+                           static_cast<QWidget*>(ui->widgetFileListByReportEditor),
+                           static_cast<QWidget*>(ui->widgetAttributeByReportEditor),
+                           static_cast<QWidget*>(ui->widgetExportFileByEditor),
+                           static_cast<QWidget*>(ui->btnExportFileByEditor)})
+        pPart->setEnabled(bAllowed);
 }
 
 void QReportEditorDialog::ApplyHeaderSettings(const ReportFileCodec::DocumentRecord& document, ReportFileType eMode)
@@ -2139,12 +2361,8 @@ void QReportEditorDialog::TakePhotoRecordsFromPages()
 
 void QReportEditorDialog::FillPageList()
 {
+    // The entries and the pages in the page area were made with the pages, in page order.
     QListWidget* pList = ui->listWidgetFileListByReportEditor;
-    pList->clear();
-    for (auto it = m_pageMap.cbegin(); it != m_pageMap.cend(); ++it) {
-        NewEntry(it.key() - 1, it.key());
-        ui->verticalLayoutRepoetView->addWidget(it.value());
-    }
     ActivatePageLayout();
     m_nCurrentPage = 1;
     m_pCurrentPageItem = pList->item(0);

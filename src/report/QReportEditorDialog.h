@@ -7,6 +7,7 @@
 #include "ControlPositionInfo.h"
 #include "ImageDisplayTypeByER.h"
 #include "QEditorPhotoItemWidget.h"
+#include "ReportDocumentRead.h"
 #include "ReportFileCodec.h"
 #include "ReportFileType.h"
 #include "ReportImageInfo.h"
@@ -34,10 +35,12 @@ class ReportPictureChoice;
 struct ReportChosenPicture;
 class QSelectIrPhotoDialog;
 class QListWidgetItem;
+class QProgressBar;
 class QReportFileItemWidget;
 class QReportGraphicsView;
 class QTimer;
 class QWKGraphicsProxyWidget;
+class SteppedWork;
 class ToastTip;
 
 namespace Ui {
@@ -51,14 +54,20 @@ class QReportEditorDialog : public QDialog
 public:
     // The user's page actions stop here; the overflow cascade does not.
     static constexpr int kPageLimit = ReportFileCodec::kMaxPages;
+    // No element is added beyond these, so that the reader reads back whole whatever the editor writes.
+    static constexpr int kElementLimit = ReportFileCodec::kMaxElements;
     static constexpr int kTitleMaxLength = ReportFileCodec::kMaxTitleLength;
 
     explicit QReportEditorDialog(QWidget* parent = nullptr);
     ~QReportEditorDialog() override;
 
     // Called once by the opener: the kind, the opener's index for this editor, the file (empty for a new blank
-    // document; a template's path for a new report from it), the base name and the title to show.
+    // document; a template's path for a new report from it), the base name and the title to show. A file is read
+    // after the call returns: decoded off the window's thread, its pages built a few elements a turn, while the
+    // window shows the reading's progress.
     void InitDocument(ReportFileType eType, int nIndex, QString sPath, QString sName, QString sTitle);
+    // The document's file is being read: the window shows the progress and takes no editing until it is done.
+    bool IsReading() const;
 
     void ConnectPageSignals(QReportGraphicsView* pView);
     void DisconnectPageSignals(QReportGraphicsView* pView);
@@ -76,6 +85,7 @@ public:
     bool SaveReportFile(QString sPath, QString sName);
     bool SaveTemplateFile(QString sPath, QString sName);
     void SaveTemplateCover();
+    // Start reading the file into this freshly made editor; the reading ends after the call (IsReading).
     bool LoadReportFile(QString sPath);
     bool LoadTemplateFile(QString sPath);
 
@@ -113,8 +123,10 @@ public:
 
     // ---- The window: frame, element panel, deleting ----
     // The element of a control type (2 to 11) on the page of the current page-list entry, numbered by the
-    // element counter. False when there is no such page.
+    // element counter. False when there is no such page, or the document holds kElementLimit elements (told).
     bool AddElement(int nType);
+    // The elements of every page.
+    int ElementCount() const;
     // Deletes the selected element from the page that holds it and pulls the following pages' controls forward.
     void DeleteSelectedElement();
     // After the current page lost an element: the controls of the following pages move forward while they fit.
@@ -334,7 +346,26 @@ private:
     // Files. A write that fails is logged with its cause; one refused because the file is read-only is noted in
     // m_bWriteProtected, which the failure notice tells.
     bool WriteDocument(const QString& sPath, ReportFileType eMode);
-    bool LoadDocumentFile(const QString& sPath, ReportFileType eMode);
+    // The end of the initialisation, once the document stands: from now on changes are the user's.
+    void FinishInit();
+    // Reading a file: ReportDocumentRead on a worker thread, then the pages built from its record in steps
+    // (SteppedWork), page after page; what a page's flow does not hold is carried to the next (m_vCarried), where
+    // it goes in front of that page's own controls, and at the end onto pages made for it. Each element is built
+    // once and enters the scene of the page that keeps it.
+    void StartReading(const QString& sPath, ReportFileType eMode);
+    void TakeReadDocument(const QString& sPath, ReportDocumentRead::Result result);
+    void ReadPageBegin(int nRecord);
+    void ReadPageEnd();
+    void CarryOn();
+    void AfterPagesRead();
+    void EndDocumentRead(bool bRead);
+    void EndReadingShown();
+    // The page numbered nNumber, made with its entry when the document has none yet.
+    QReportGraphicsView* PageForReading(int nNumber);
+    // While a file is read: its progress instead of the pages, and no editing.
+    void InitReadingPanel();
+    void ShowReading(bool bReading);
+    void AllowEditing(bool bAllowed);
     void ApplyHeaderSettings(const ReportFileCodec::DocumentRecord& document, ReportFileType eMode);
     void TakePhotoRecordsFromPages();
     // The number for a thermal photo placed now (ReportPhotoNumber::Take).
@@ -348,6 +379,18 @@ private:
     QString m_sBaseName;
     // Why the last file read was refused.
     ReportFileCodec::ReadError m_eLoadError = ReportFileCodec::ReadError::None;
+    // The file being read, its record once decoded, the page being built, and the controls carried to the next.
+    bool m_bReadingDocument = false;
+    ReportFileType m_eReadMode = ReportFileKind;
+    std::shared_ptr<const ReportDocumentRead::Result> m_pRead;
+    QReportGraphicsView* m_pReadPage = nullptr;
+    QVector<ControlPositionInfo> m_vCarried;
+    SteppedWork* m_pReadWork = nullptr;
+    // Thumbnails of many pages, a few a turn.
+    SteppedWork* m_pThumbnailWork = nullptr;
+    QWidget* m_pReadingPanel = nullptr;
+    QLabel* m_pReadingLabel = nullptr;
+    QProgressBar* m_pReadingBar = nullptr;
     // What the document's own file holds that the document lacks: a save over the file would lose it.
     QStringList m_unreadParts;
     bool m_bWriteProtected = false;

@@ -1,13 +1,14 @@
 #include "QReportGraphicsView.h"
 
-#include "PhotoDataAnalysis.h"
 #include "PublicDefsData.h"
 #include "QEditorChartItem.h"
 #include "QEditorPhotoItem.h"
 #include "QEditorTableItem.h"
 #include "QEditorTextItem.h"
+#include "ReportChartData.h"
 #include "ReportControlType.h"
 #include "ReportFontShaping.h"
+#include "ReportPhotoAnalysis.h"
 #include "ReportPhotoNumber.h"
 #include "ReportTableRows.h"
 
@@ -42,6 +43,8 @@ constexpr qreal kHeaderLineBelowTitle = 6;
 constexpr qreal kContentBelowTitle = 42;
 
 constexpr int kTableRefreshMs = 100;
+// The view's frame on both sides of the scene.
+constexpr int kFrameWidth = 2;
 constexpr int kCaptionFontSize = 10;
 constexpr qreal kCaptionGap = 5;
 constexpr qreal kElementMargins = 2 * ReportElementGeometry::kHandleSize;
@@ -79,7 +82,7 @@ QReportGraphicsView::~QReportGraphicsView()
 void QReportGraphicsView::InitScene()
 {
     setStyleSheet("background-color: white;");
-    setFixedSize(kSceneWidth + 2, kSceneHeight + 2);
+    setFixedSize(sizeHint());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScene = new QGraphicsScene(this);
     m_pScene->setSceneRect(0, 0, kSceneWidth, kSceneHeight);
@@ -125,6 +128,16 @@ void QReportGraphicsView::CreateHeader()
     m_pLogoItem->SetResizable(false);
     connect(m_pLogoItem, &QEditorPhotoItem::signal_setImage, this, &QReportGraphicsView::slot_setImage);
     m_pScene->addItem(m_pLogoItem);
+}
+
+QSize QReportGraphicsView::sizeHint() const
+{
+    return QSize(kSceneWidth + kFrameWidth, kSceneHeight + kFrameWidth);
+}
+
+QSize QReportGraphicsView::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 QGraphicsScene* QReportGraphicsView::graphicsScene() const
@@ -551,15 +564,28 @@ void QReportGraphicsView::DetachControl(ControlPositionInfo info)
 
 void QReportGraphicsView::PrependControls(QVector<ControlPositionInfo> vControls)
 {
-    for (const ControlPositionInfo& info : vControls) {
-        if (!info.pElement)
-            continue;
-        TakeIntoScene(info);
-        info.pElement->SetItemPos(QPointF(info.x, info.y));
-        ApplyPageBounds(info.pElement);
+    const QVector<ControlPositionInfo> vExceeded = TakeCarriedControls(vControls);
+    if (!vExceeded.isEmpty())
+        emit signal_setExceededControls(m_nIndex, vExceeded);
+}
+
+QVector<ControlPositionInfo> QReportGraphicsView::TakeCarriedControls(const QVector<ControlPositionInfo>& vCarried)
+{
+    if (m_bReading) {
+        // They wait in front of what is read for the page's one layout, which hands on what does not fit.
+        for (const ControlPositionInfo& info : vCarried) {
+            if (!info.pElement)
+                continue;
+            TakeIntoScene(info);
+            ApplyPageBounds(info.pElement);
+        }
+        m_vControls = vCarried + m_vControls;
+        m_bLayoutPending = true;
+        return {};
     }
-    m_vControls = vControls + m_vControls;
-    LayoutControls();
+    const QVector<ControlPositionInfo> vExceeded = Flow(vCarried);
+    emit signal_updateSenceImage(m_nIndex, RenderToImage());
+    return vExceeded;
 }
 
 void QReportGraphicsView::CopyControlsFrom(QReportGraphicsView* pSource, int& nNextIndex,
@@ -755,45 +781,54 @@ void QReportGraphicsView::LayoutControls()
         m_bLayoutPending = true;
         return;
     }
-    QVector<QSizeF> sizes;
-    sizes.reserve(m_vControls.size());
-    for (const ControlPositionInfo& info : qAsConst(m_vControls)) {
-        if (info.pElement) {
-            info.pElement->RemoveDropMarker();
-            info.pElement->setZValue(0);
-            sizes.append(ElementSize(info.pElement));
-        } else {
-            sizes.append(info.size);
-        }
-    }
-
-    const ReportFlowLayout::Placement placement = ReportFlowLayout::Place(sizes, FlowMetrics());
-    for (int i = 0; i < placement.positions.size(); ++i) {
-        ControlPositionInfo& info = m_vControls[i];
-        info.x = placement.positions[i].x();
-        info.y = placement.positions[i].y();
-        if (info.pElement) {
-            info.pElement->SetItemPos(placement.positions[i]);
-            info.size = sizes[i];
-        }
-        UpdateCaption(info);
-    }
-
-    QVector<ControlPositionInfo> vExceeded;
-    if (placement.nFirstExceeded >= 0) {
-        qDebug() << "Warning: Content exceeds bottom boundary at control index" << placement.nFirstExceeded;
-        vExceeded = m_vControls.mid(placement.nFirstExceeded);
-        m_vControls.resize(placement.nFirstExceeded);
-        for (const ControlPositionInfo& info : qAsConst(vExceeded)) {
-            if (info.pElement)
-                TakeOutOfScene(info);
-        }
-    }
-
-    m_pScene->update();
+    const QVector<ControlPositionInfo> vExceeded = Flow({});
     emit signal_updateSenceImage(m_nIndex, RenderToImage());
     if (!vExceeded.isEmpty())
         emit signal_setExceededControls(m_nIndex, vExceeded);
+}
+
+QSizeF QReportGraphicsView::FlowSize(const ControlPositionInfo& info)
+{
+    return info.pElement ? ElementSize(info.pElement) : info.size;
+}
+
+QVector<ControlPositionInfo> QReportGraphicsView::Flow(const QVector<ControlPositionInfo>& vCarried)
+{
+    QVector<ControlPositionInfo> vAll = vCarried + m_vControls;
+    QVector<QSizeF> sizes;
+    sizes.reserve(vAll.size());
+    for (const ControlPositionInfo& info : qAsConst(vAll))
+        sizes.append(FlowSize(info));
+    const ReportFlowLayout::Placement placement = ReportFlowLayout::Place(sizes, FlowMetrics());
+    const int nKept = placement.positions.size();
+    const int nCarried = vCarried.size();
+    for (int i = 0; i < vAll.size(); ++i) {
+        ControlPositionInfo& info = vAll[i];
+        if (i >= nKept) {
+            // Out of the scene it is in; a carried control that goes on never came into it.
+            if (i >= nCarried && info.pElement)
+                TakeOutOfScene(info);
+            continue;
+        }
+        if (info.pElement) {
+            if (i < nCarried) {
+                TakeIntoScene(info);
+                ApplyPageBounds(info.pElement);
+            }
+            info.pElement->RemoveDropMarker();
+            info.pElement->setZValue(0);
+            info.pElement->SetItemPos(placement.positions[i]);
+            info.size = sizes[i];
+        }
+        info.x = placement.positions[i].x();
+        info.y = placement.positions[i].y();
+        UpdateCaption(info);
+    }
+    if (nKept < vAll.size())
+        qDebug() << "Warning: Content exceeds bottom boundary at control index" << nKept;
+    m_vControls = vAll.mid(0, nKept);
+    m_pScene->update();
+    return vAll.mid(nKept);
 }
 
 // ---- Slots ----
@@ -1036,64 +1071,102 @@ void QReportGraphicsView::BeginReading()
 {
     m_bReading = true;
     m_bLayoutPending = !m_vControls.isEmpty();
-}
-
-void QReportGraphicsView::EndReading()
-{
-    m_bReading = false;
-    // The layout draws the page when it runs.
-    if (m_bLayoutPending)
-        LayoutControls();
-    else if (m_bRefreshPending)
-        RefreshImage();
-    if (m_bTableArrived)
-        QTimer::singleShot(kTableRefreshMs, this, &QReportGraphicsView::RefreshImage);
-    m_bLayoutPending = false;
     m_bRefreshPending = false;
     m_bTableArrived = false;
+}
+
+void QReportGraphicsView::DeferLayouts()
+{
+    BeginReading();
+    m_bLayoutPending = false;
+}
+
+bool QReportGraphicsView::IsReading() const
+{
+    return m_bReading;
+}
+
+QVector<ControlPositionInfo> QReportGraphicsView::EndReading(const QVector<ControlPositionInfo>& vCarried)
+{
+    m_bReading = false;
+    QVector<ControlPositionInfo> vExceeded;
+    if (m_bLayoutPending || !vCarried.isEmpty())
+        vExceeded = Flow(vCarried);
+    m_bLayoutPending = false;
+    return vExceeded;
+}
+
+void QReportGraphicsView::FinishReading()
+{
+    // Drawn once, after the last control; a table again once its rows have settled.
+    const bool bDraw = m_bLayoutPending || m_bRefreshPending;
+    const bool bTables = m_bTableArrived;
+    const QVector<ControlPositionInfo> vExceeded = EndReading();
+    if (bDraw)
+        RefreshImage();
+    if (bTables)
+        QTimer::singleShot(kTableRefreshMs, this, &QReportGraphicsView::RefreshImage);
+    m_bRefreshPending = false;
+    m_bTableArrived = false;
+    if (!vExceeded.isEmpty())
+        emit signal_setExceededControls(m_nIndex, vExceeded);
+}
+
+void QReportGraphicsView::ReadReportHeader(const ReportFileCodec::HeaderRecord& header)
+{
+    if (m_ePageKind != HeaderPage)
+        return;
+    if (header.sTitle)
+        m_pTitleItem->SetText(*header.sTitle);
+    if (header.logo && !header.logo->isNull())
+        m_pLogoItem->SetImage(*header.logo);
+}
+
+void QReportGraphicsView::ReadReportControl(const ReportFileCodec::ControlRecord& record)
+{
+    ControlPositionInfo info;
+    info.nIndex = record.nIndex;
+    info.nType = record.nType;
+    info.x = record.pos.x();
+    info.y = record.pos.y();
+    info.size = record.size;
+    if (record.bGeometryChanged)
+        m_bLayoutPending = true;
+    QWKGraphicsProxyWidget* pElement = RestoreControl(info);
+    if (!pElement || !record.bHasContent)
+        return;
+    if (record.nType == IrPhotoControl)
+        ReadIrPhotoData(record.ir, pElement);
+    else if (record.nType == VlPhotoControl)
+        ReadVlPhotoData(record.vl, pElement);
+    else if (IsText(record.nType))
+        ReadTextData(record.text, pElement);
+    else if (IsChart(record.nType))
+        ReadChartData(record.chart, pElement);
+    else if (IsTable(record.nType))
+        ReadTableData(record.table, pElement);
+}
+
+void QReportGraphicsView::ReadTemplateControl(const ReportFileCodec::ControlRecord& record)
+{
+    AddControl(record.nType, record.nIndex);
 }
 
 void QReportGraphicsView::ReadReportControls(const ReportFileCodec::PageRecord& page)
 {
     BeginReading();
-    if (m_ePageKind == HeaderPage) {
-        if (page.header.sTitle)
-            m_pTitleItem->SetText(*page.header.sTitle);
-        if (page.header.logo && !page.header.logo->isNull())
-            m_pLogoItem->SetImage(*page.header.logo);
-    }
-    for (const ReportFileCodec::ControlRecord& record : page.controls) {
-        ControlPositionInfo info;
-        info.nIndex = record.nIndex;
-        info.nType = record.nType;
-        info.x = record.pos.x();
-        info.y = record.pos.y();
-        info.size = record.size;
-        if (record.bGeometryChanged)
-            m_bLayoutPending = true;
-        QWKGraphicsProxyWidget* pElement = RestoreControl(info);
-        if (!pElement || !record.bHasContent)
-            continue;
-        if (record.nType == IrPhotoControl)
-            ReadIrPhotoData(record.ir, pElement);
-        else if (record.nType == VlPhotoControl)
-            ReadVlPhotoData(record.vl, pElement);
-        else if (IsText(record.nType))
-            ReadTextData(record.text, pElement);
-        else if (IsChart(record.nType))
-            ReadChartData(record.chart, pElement);
-        else if (IsTable(record.nType))
-            ReadTableData(record.table, pElement);
-    }
-    EndReading();
+    ReadReportHeader(page.header);
+    for (const ReportFileCodec::ControlRecord& record : page.controls)
+        ReadReportControl(record);
+    FinishReading();
 }
 
 void QReportGraphicsView::ReadTemplateControls(const ReportFileCodec::PageRecord& page)
 {
     BeginReading();
     for (const ReportFileCodec::ControlRecord& record : page.controls)
-        AddControl(record.nType, record.nIndex);
-    EndReading();
+        ReadTemplateControl(record);
+    FinishReading();
 }
 
 void QReportGraphicsView::BuildDefaultControls(const QVector<ControlPositionInfo>& vControls)
@@ -1129,11 +1202,11 @@ void QReportGraphicsView::ReadIrPhotoData(const ReportFileCodec::IrPhotoItemData
     // Without a picture the element keeps only its path.
     if (info.image.isNull())
         return;
-    PhotoDataAnalysis analysis;
-    const uint8_t* pPlane = info.tempData.isEmpty() ? nullptr
-                                                    : reinterpret_cast<const uint8_t*>(info.tempData.constData());
-    analysis.analysisPhotoDataByJson(info.sItemJson, info.sDataJson, pPlane, info.info);
-    info.areaMap = analysis.getAreaMap();
+    // Analysed off the window's thread when the editor read the document; here otherwise.
+    const ReportPhotoAnalysis::AnalysedPhoto analysed =
+        data.analysed ? *data.analysed : ReportPhotoAnalysis::Analyse(data);
+    info.info = analysed.info;
+    info.areaMap = analysed.areaMap;
     m_photoInfoMap.insert(pElement, info);
     SetControlCaption(pElement, true);
 }
@@ -1189,7 +1262,9 @@ void QReportGraphicsView::ReadChartData(const ReportFileCodec::ChartItemData& da
         pChart->SetPhotoName(*data.sPhotoName);
     if (data.sSelectArea)
         pChart->SetAreaName(*data.sSelectArea);
-    if (!data.chartJson.isEmpty())
+    if (data.stored)
+        pChart->SetStoredChart(*data.stored);
+    else if (!data.chartJson.isEmpty())
         pChart->SetChartJson(data.chartJson);
     if (pChart->PhotoIndex() != -1)
         SetControlCaption(pChart, true);
@@ -1217,7 +1292,9 @@ void QReportGraphicsView::ReadTableData(const ReportFileCodec::TableItemData& da
 
 void QReportGraphicsView::RefreshLinkedElements(const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo>& records)
 {
-    for (const ControlPositionInfo& info : m_vControls) {
+    // A table's new rows lay the page out, which may hand controls on: the loop walks the controls as they were.
+    const QVector<ControlPositionInfo> vControls = m_vControls;
+    for (const ControlPositionInfo& info : vControls) {
         if (auto* pChart = qobject_cast<QEditorChartItem*>(info.pElement)) {
             for (const ReportPhotoInfo& record : records) {
                 if (!ReportPhotoNumber::Binds(record.nPhotoIndex, pChart->PhotoIndex()))

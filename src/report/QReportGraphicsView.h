@@ -100,7 +100,13 @@ public:
     bool TryPlaceControl(ControlPositionInfo& info) const;
     void AdoptControl(ControlPositionInfo info);
     void DetachControl(ControlPositionInfo info);
+    // The controls the page before had no room for go in front of this page's own; those that then do not fit are
+    // handed on (signal_setExceededControls).
     void PrependControls(QVector<ControlPositionInfo> vControls);
+    // The same, but what does not fit is returned rather than handed on: the overflow cascade carries it to the
+    // next page itself. Each control enters the scene of the page that keeps it, and only that one, so a cascade
+    // over many pages costs what it moves once. Drawn once, unless the page is being read.
+    QVector<ControlPositionInfo> TakeCarriedControls(const QVector<ControlPositionInfo>& vCarried);
     void CopyControlsFrom(QReportGraphicsView* pSource, int& nNextIndex,
                           QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo>& photos,
                           QMap<QWKGraphicsProxyWidget*, ReportImageInfo>& images);
@@ -138,6 +144,19 @@ public:
     void ReadReportControls(const ReportFileCodec::PageRecord& page);
     // A template's controls as new default elements, in the stored order, numbered as stored.
     void ReadTemplateControls(const ReportFileCodec::PageRecord& page);
+    // The same a control at a time, as the editor reads a file over several turns of the event loop. While a page
+    // is read it is neither laid out nor drawn; EndReading puts the controls carried from the page before
+    // (vCarried) in front of those read, lays the page out once if anything moved or was laid out wrongly, and
+    // returns what does not fit, for the next page. Drawing the page is left to the caller.
+    void BeginReading();
+    // The same for changes of controls already laid out (a table's new rows): the page is laid out once, at
+    // EndReading, and only when one of them asked for it.
+    void DeferLayouts();
+    void ReadReportHeader(const ReportFileCodec::HeaderRecord& header);
+    void ReadReportControl(const ReportFileCodec::ControlRecord& record);
+    void ReadTemplateControl(const ReportFileCodec::ControlRecord& record);
+    QVector<ControlPositionInfo> EndReading(const QVector<ControlPositionInfo>& vCarried = {});
+    bool IsReading() const;
     void ReadIrPhotoData(const ReportFileCodec::IrPhotoItemData& data, QWKGraphicsProxyWidget* pElement);
     void ReadVlPhotoData(const ReportFileCodec::VlPhotoItemData& data, QWKGraphicsProxyWidget* pElement);
     void ReadTextData(const ReportFileCodec::TextItemData& data, QWKGraphicsProxyWidget* pElement);
@@ -166,6 +185,11 @@ public slots:
     void slot_dragEnded(QPointF dropPos);
     void slot_positionRelativeToTarget(QWKGraphicsProxyWidget* target, bool isLeft);
     void slot_positionInEmptyArea(QPointF scenePos);
+
+    // The page's fixed size. The view's own hints ask the style about its scroll bars each time, which for a document
+    // of a thousand pages makes every layout of the page area take a long turn.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
@@ -202,12 +226,13 @@ private:
     QString CaptionText(const ControlPositionInfo& info) const;
     void UpdateCaption(const ControlPositionInfo& info);
     void EndDrag();
-    // While a file's controls are read, the page is laid out and drawn once, after the last of them: what then does
-    // not fit is handed on in the page's order. Controls read behind ones already on the page are placed by that
-    // layout. Drawing the page at each arrival would draw every control before it again, a time that grows with
-    // the square of the controls.
-    void BeginReading();
-    void EndReading();
+    // The flow over the carried controls followed by the page's own: the page keeps those that fit, at their flow
+    // positions, and returns the rest, taken out of its scene (or never taken in). Nothing is drawn.
+    QVector<ControlPositionInfo> Flow(const QVector<ControlPositionInfo>& vCarried);
+    // The size the flow gives room for: the element's own size, or the record's without an element.
+    static QSizeF FlowSize(const ControlPositionInfo& info);
+    // Ends a whole page's reading: draws it once and hands on what does not fit.
+    void FinishReading();
 
     QGraphicsScene* m_pScene = nullptr;
     int m_nIndex;

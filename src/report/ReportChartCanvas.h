@@ -11,6 +11,11 @@
 
 class QPainter;
 
+namespace ReportChartData {
+struct ReadResult;
+struct StoredChart;
+}
+
 class ReportChartCanvas : public QWidget
 {
     Q_OBJECT
@@ -27,6 +32,8 @@ public:
     virtual bool HasChartData() const = 0;
     virtual QByteArray ChartJson() const = 0;
     virtual void SetChartJson(const QByteArray& json) = 0;
+    // The chart of a stored text read already (ReportChartData::ReadStoredChart), for a chart that shows nothing yet.
+    virtual void SetStoredChart(const ReportChartData::StoredChart& stored) = 0;
 
     QRect ChartRect() const;
 

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace ReportChartData {
@@ -153,13 +154,26 @@ float BarWidth(int nChartWidth)
     return std::clamp(fWidth, kMinBarWidth, kMaxBarWidth);
 }
 
+double JsonNumber(float fValue)
+{
+    if (!std::isfinite(fValue))
+        return static_cast<double>(fValue);
+    // The shortest decimal that reads back as this float, as a double: JSON then holds 25.1, not the double
+    // nearest to the float (25.100000381469727).
+    char digits[32];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof(digits), fValue);
+    double dValue = static_cast<double>(fValue);
+    std::from_chars(digits, written.ptr, dValue);
+    return dValue;
+}
+
 QByteArray BarChartToJson(const BarChart& chart)
 {
     if (chart.percentages.isEmpty())
         return QByteArray();
     QJsonArray percentages;
     for (float f : chart.percentages)
-        percentages.append(static_cast<double>(f));
+        percentages.append(JsonNumber(f));
     QJsonArray labels;
     for (const QString& s : chart.labels)
         labels.append(s);
@@ -168,7 +182,7 @@ QByteArray BarChartToJson(const BarChart& chart)
     data["min_temperature"] = chart.nMinTemperature;
     data["max_temperature"] = chart.nMaxTemperature;
     data["total_count"] = chart.nTotalCount;
-    data["max_percent"] = static_cast<double>(chart.fMaxPercent);
+    data["max_percent"] = JsonNumber(chart.fMaxPercent);
     data["bucket_percentages"] = percentages;
     data["bucket_labels"] = labels;
     QJsonObject root;
@@ -274,11 +288,11 @@ QByteArray LineChartToJson(const LineChart& chart)
 {
     QJsonArray samples;
     for (float f : chart.samples)
-        samples.append(static_cast<double>(f));
+        samples.append(JsonNumber(f));
     QJsonObject root;
     root["isHaveChartData"] = chart.bHasData;
-    root["minTemperature"] = static_cast<double>(chart.fMinTemperature);
-    root["maxTemperature"] = static_cast<double>(chart.fMaxTemperature);
+    root["minTemperature"] = JsonNumber(chart.fMinTemperature);
+    root["maxTemperature"] = JsonNumber(chart.fMaxTemperature);
     root["temperatureData"] = samples;
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
@@ -328,6 +342,13 @@ ReadResult LineChartFromJson(const QByteArray& json, LineChart& chart)
         result.changes.append(QStringLiteral("a range other than its samples'"));
     result.bRead = true;
     return result;
+}
+
+StoredChart ReadStoredChart(bool bLine, const QByteArray& json)
+{
+    StoredChart stored;
+    stored.result = bLine ? LineChartFromJson(json, stored.line) : BarChartFromJson(json, stored.bar);
+    return stored;
 }
 
 } // namespace ReportChartData

@@ -72,6 +72,10 @@ void ComputeBuckets(const QVector<float>& samples, BarChart& chart);
 // Width of one of the twenty bars in a chart rectangle of that width.
 [[nodiscard]] float BarWidth(int nChartWidth);
 
+// A float as the charts' JSON texts write it: the double of the shortest decimal that reads back as the float, so
+// that 25.1 is written as 25.1 and read back as the same float.
+[[nodiscard]] double JsonNumber(float fValue);
+
 // Compact BarChartJson; empty when the chart has no buckets.
 [[nodiscard]] QByteArray BarChartToJson(const BarChart& chart);
 // Takes a stored chart as it was written, samples not included. A text that cannot be read leaves the chart
@@ -80,6 +84,15 @@ void ComputeBuckets(const QVector<float>& samples, BarChart& chart);
 // total (0), bounds that are no whole numbers (0), and an axis top under the largest stored percentage or above
 // 100 (taken again from the percentages).
 ReadResult BarChartFromJson(const QByteArray& json, BarChart& chart);
+
+// A stored chart as a new chart element reads it: the text read into a new bar or line chart, and how that went.
+// Made off the window's thread when a report is read, so that the element need not read the text again.
+struct StoredChart {
+    ReadResult result;
+    BarChart bar;
+    LineChart line;
+};
+[[nodiscard]] StoredChart ReadStoredChart(bool bLine, const QByteArray& json);
 
 // The samples that are temperatures and the range they span, at least 1 wide; without samples the range is 0
 // to 0.

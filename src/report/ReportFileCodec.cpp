@@ -254,17 +254,6 @@ struct ControlTask {
     int nPosition = 0; // in the page's control array, from 1
 };
 
-// How the chart element of that type reads the stored contents.
-ReportChartData::ReadResult ReadChartContents(int nType, const QByteArray& json)
-{
-    if (nType == BarChartControl) {
-        ReportChartData::BarChart chart;
-        return ReportChartData::BarChartFromJson(json, chart);
-    }
-    ReportChartData::LineChart chart;
-    return ReportChartData::LineChartFromJson(json, chart);
-}
-
 // A table's columns and rows as the element shows them, noted where they differ from what is stored.
 void TakeTableAsShown(ControlRecord& control)
 {
@@ -300,8 +289,10 @@ void NoteUndecoded(const QJsonObject& data, ControlRecord& control)
             control.unread.append(QStringLiteral("a picture that could not be decoded"));
     } else if (ReportControlTypes::IsChart(control.nType) && !control.chart.chartJson.isEmpty()) {
         // The element shows an empty chart for contents it cannot read, and what it shows otherwise than stored as
-        // it shows it; it writes back what it shows.
-        const ReportChartData::ReadResult result = ReadChartContents(control.nType, control.chart.chartJson);
+        // it shows it; it writes back what it shows. Read as the element reads it, the element takes it as read.
+        control.chart.stored = std::make_shared<const ReportChartData::StoredChart>(
+            ReportChartData::ReadStoredChart(control.nType == LineChartControl, control.chart.chartJson));
+        const ReportChartData::ReadResult& result = control.chart.stored->result;
         if (!result.bRead)
             control.unread.append(QStringLiteral("chart contents that could not be decoded"));
         for (const QString& sChange : result.changes)
@@ -313,23 +304,6 @@ void NoteUndecoded(const QJsonObject& data, ControlRecord& control)
             control.unread.append(QStringLiteral("table contents that could not be decoded"));
         TakeTableAsShown(control);
     }
-}
-
-// A stored number as the note shows it: "absent" for none, and what another type or a non-finite value reads as.
-QString StoredNumber(const QJsonObject& object, const char* sKey)
-{
-    const QJsonValue value = object.value(QLatin1String(sKey));
-    return value.isDouble() ? QString::number(value.toDouble()) : QStringLiteral("absent");
-}
-
-// The stored geometry of a control whose position or size the page does not allow.
-QString GeometryNote(const QJsonObject& object)
-{
-    const QJsonObject position = object.value(QLatin1String(Key::Position)).toObject();
-    const QJsonObject size = object.value(QLatin1String(Key::Size)).toObject();
-    return QStringLiteral("a position or size the page does not allow (x %1, y %2, width %3, height %4)")
-        .arg(StoredNumber(position, Key::X), StoredNumber(position, Key::Y), StoredNumber(size, Key::Width),
-             StoredNumber(size, Key::Height));
 }
 
 // The first nMax characters of a text, without half of a character of two halves.
@@ -375,9 +349,6 @@ ControlRecord ReadControl(const ControlTask& task)
 {
     ControlRecord control = ReadControlGeometry(task.object, task.contentTop);
     control.unread = ReportFileSurvey::ControlNotes(task.object, control.nType, task.eMode);
-    // A template's controls are laid out anew whatever they store; a report's stand where they were.
-    if (task.eMode == ReportFileKind && control.bGeometryChanged)
-        control.unread.append(GeometryNote(task.object));
     const QJsonValue itemData = task.object.value(QLatin1String(Key::ItemData));
     // An empty object carries nothing to apply, and is written back as one.
     if (task.eMode == ReportFileKind && itemData.isObject() && !itemData.toObject().isEmpty()) {
@@ -404,9 +375,10 @@ void AddPixels(qint64& nSum, qint64 nPixels)
     nSum += nPixels;
 }
 
-// The control objects of known types, in order; what is left out is noted with the page number nPage.
+// The control objects of known types, in order; what is left out is noted with the page number nPage. Elements
+// after the kMaxElements-th of the document (counted in tasks) are left out and counted in nBeyondDocument.
 void CollectControls(const QJsonArray& controls, ReportFileType eMode, qreal contentTop, int nPage,
-                     QVector<ControlTask>& tasks, QStringList& unread)
+                     QVector<ControlTask>& tasks, QStringList& unread, int& nBeyondDocument)
 {
     int nPosition = 0;
     int nTaken = 0;
@@ -418,6 +390,8 @@ void CollectControls(const QJsonArray& controls, ReportFileType eMode, qreal con
         const std::optional<int> nType = IntOf(object, Key::Type);
         if (nType && ReportControlTypes::IsPageControl(*nType) && nTaken == ReportPageGeometry::kMaxPageControls) {
             ++nBeyond;
+        } else if (nType && ReportControlTypes::IsPageControl(*nType) && tasks.size() == kMaxElements) {
+            ++nBeyondDocument;
         } else if (nType && ReportControlTypes::IsPageControl(*nType)) {
             tasks.append({object, contentTop, eMode, nPosition});
             ++nTaken;
@@ -560,14 +534,15 @@ bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& documen
     }
     if (byNumber.empty())
         return Refuse(ReadError::NoPages);
-    if (byNumber.size() > size_t(kMaxPages)) {
-        unread.append(QStringLiteral("%1 pages beyond the %2 the editor makes").arg(byNumber.size() - kMaxPages)
-                          .arg(kMaxPages));
-        byNumber.erase(std::next(byNumber.begin(), kMaxPages), byNumber.end());
+    if (byNumber.size() > size_t(kMaxDocumentPages)) {
+        unread.append(QStringLiteral("%1 pages beyond the %2 a report holds").arg(byNumber.size() - kMaxDocumentPages)
+                          .arg(kMaxDocumentPages));
+        byNumber.erase(std::next(byNumber.begin(), kMaxDocumentPages), byNumber.end());
     }
 
     QVector<ControlTask> tasks;
     QVector<int> pageOfTask;
+    int nBeyondDocument = 0;
     int nNumber = 0;
     for (const auto& [nStored, object] : byNumber) {
         Q_UNUSED(nStored)
@@ -578,10 +553,12 @@ bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& documen
         const int nTasksBefore = tasks.size();
         CollectControls(object.value(QLatin1String(Key::Controls)).toArray(), eMode,
                         page.nNumber == 1 ? ReportPageGeometry::kHeaderContentTop : ReportPageGeometry::kTopMargin,
-                        page.nNumber, tasks, unread);
+                        page.nNumber, tasks, unread, nBeyondDocument);
         pageOfTask.insert(pageOfTask.size(), tasks.size() - nTasksBefore, document.pages.size());
         document.pages.append(page);
     }
+    if (nBeyondDocument > 0)
+        unread.append(QStringLiteral("%1 elements beyond the %2 a report holds").arg(nBeyondDocument).arg(kMaxElements));
     const QJsonArray firstPage = byNumber.begin()->second.value(QLatin1String(Key::Controls)).toArray();
 
     // What every picture declares, from its header, before a single pixel is decoded.

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "ReportFileType.h"
+#include "ReportPageGeometry.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -19,7 +20,16 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
 #include <optional>
+
+namespace ReportChartData {
+struct StoredChart;
+}
+
+namespace ReportPhotoAnalysis {
+struct AnalysedPhoto;
+}
 
 namespace ReportFileCodec {
 
@@ -30,8 +40,14 @@ inline constexpr int kTempDataSize = 98304;
 // 640 x 480 photos take under half of it; as 32-bit pictures it is 1 GiB.
 inline constexpr qint64 kMaxDocumentPixels = 256LL * 1024 * 1024;
 
-// The most pages the editor makes.
+// The most pages the user's page actions make (add, create, copy).
 inline constexpr int kMaxPages = 50;
+// The most elements a report or template holds, as many as the pages the user makes can hold: the editor adds
+// none beyond them, and the reader reads none beyond them.
+inline constexpr int kMaxElements = kMaxPages * ReportPageGeometry::kMaxPageControls;
+// The most pages a document of the editor's has: the user makes at most kMaxPages, and the overflow cascade, which
+// is not limited, makes a page only for an element it carries there. The reader reads every page up to this.
+inline constexpr int kMaxDocumentPages = kMaxPages + kMaxElements;
 
 // The most characters the editor takes for page 1's header title and for a text element.
 inline constexpr int kMaxTitleLength = 500;
@@ -92,6 +108,9 @@ struct IrPhotoItemData {
     std::optional<QString> sDataJson;
     QImage image;       // null when absent, empty or undecodable
     QByteArray tempData; // exactly kTempDataSize bytes, or empty
+    // What the photo reader makes of shapes, parameters and plane, when the document's reading has analysed the
+    // photo already (ReportPhotoAnalysis); nothing the file holds.
+    std::shared_ptr<const ReportPhotoAnalysis::AnalysedPhoto> analysed;
 };
 
 struct VlPhotoItemData {
@@ -113,6 +132,9 @@ struct ChartItemData {
     std::optional<QString> sPhotoName;
     std::optional<QString> sSelectArea;
     QByteArray chartJson; // empty when absent
+    // chartJson as a new chart element of its type reads it, read with the file (off the window's thread); null
+    // when it is empty.
+    std::shared_ptr<const ReportChartData::StoredChart> stored;
 };
 
 struct TableItemData {
@@ -128,7 +150,8 @@ struct ControlRecord {
     QPointF pos;
     QSizeF size;
     // The stored position or size was not one the page allows and was changed on reading: the page lays its
-    // controls out again, as the changed control may now lie over another.
+    // controls out again, as the changed control may now lie over another. Nothing of the file is lost by it: the
+    // page's flow places every control, and texts and tables take the height of their contents.
     bool bGeometryChanged = false;
     // Reports: whether the control carries content of its type; the field of its type holds it.
     bool bHasContent = false;
@@ -160,10 +183,11 @@ struct DocumentRecord {
     // format does not know or of another type, pictures and planes that could not be decoded (a thermal photo then
     // loses its plane, shapes and parameters with its picture), and values the editor cannot take as they stand: a
     // header title or text longer than it takes (the record holds their beginning), a font size outside its range
-    // (the record holds none) and, in reports, an element's position or size that the page does not allow (the
-    // record holds the nearest it allows), and pages and elements beyond what the editor makes: pages after the
-    // kMaxPages-th and, on a page, elements after the most a page holds (ReportPageGeometry::kMaxPageControls). A
-    // file written from the record loses all of it.
+    // (the record holds none), and pages and elements beyond what the editor makes: pages after the
+    // kMaxDocumentPages-th, on a page elements after the most a page holds (ReportPageGeometry::kMaxPageControls),
+    // and elements after the kMaxElements-th of the document. A file written from the record loses all of it. A
+    // position or size the page does not allow is no such part: the record holds the nearest it allows, and the
+    // page lays the element out and shows it whole.
     QStringList unreadParts;
 };
 
@@ -175,9 +199,9 @@ struct DocumentRecord {
 
 // Reads a file's bytes; false for a text that has no pages and for a report whose pictures are too large, with
 // the reason in *pError when given. Pages come in number order, renumbered 1..n (a repeated number replaces the
-// earlier page, pages without a number and pages after the kMaxPages-th are left out); controls of unknown types
-// and those after the most a page holds are left out; in template mode no content is read. Whatever is left out
-// is noted in the record's unreadParts.
+// earlier page, pages without a number and pages after the kMaxDocumentPages-th are left out); controls of unknown
+// types, those after the most a page holds and those after the kMaxElements-th are left out; in template mode no
+// content is read. Whatever is left out is noted in the record's unreadParts.
 [[nodiscard]] bool Read(const QByteArray& bytes, ReportFileType eMode, DocumentRecord& document,
                         ReadError* pError = nullptr);
 // The pixels a Base64 picture declares in its header; 0 for one that would not be decoded.

@@ -5,13 +5,13 @@
 
 #include "ReportFileCodec.h"
 #include "ReportFileType.h"
-#include "ReportPageGeometry.h"
 
 namespace ReportFileSize {
 
-// The most elements a document holds: the pages the user can make, each as full as a page can be. The overflow
-// cascade spreads them over more pages, but never makes an element.
-inline constexpr qint64 kMaxElements = qint64(ReportFileCodec::kMaxPages) * ReportPageGeometry::kMaxPageControls;
+// The most elements and pages a document holds (the overflow cascade spreads the elements over more pages than the
+// user makes, but never makes an element).
+inline constexpr qint64 kMaxElements = ReportFileCodec::kMaxElements;
+inline constexpr qint64 kMaxPages = ReportFileCodec::kMaxDocumentPages;
 // What a page or an element of a template takes at most: numbers of seventeen digits, indented.
 inline constexpr qint64 kMaxTemplateElementBytes = 512;
 // What the content of an element other than its picture takes at most in a report: a text of 2,000 characters
@@ -22,7 +22,7 @@ inline constexpr qint64 kMaxReportPictureBytes = ReportFileCodec::kMaxDocumentPi
 
 [[nodiscard]] constexpr qint64 MaxBytes(ReportFileType eKind)
 {
-    return eKind == TemplateFileKind ? 2 * kMaxElements * kMaxTemplateElementBytes
+    return eKind == TemplateFileKind ? (kMaxPages + kMaxElements) * kMaxTemplateElementBytes
                                      : kMaxElements * kMaxReportElementBytes + kMaxReportPictureBytes;
 }
 

@@ -50,6 +50,8 @@ std::unique_ptr<QReportEditorDialog> SavedEditor(const QVector<int>& types)
     }
     auto editor = std::make_unique<QReportEditorDialog>(nullptr);
     editor->InitDocument(ReportFileKind, 5, sPath, "panel", "panel");
+    if (!ReportTestSupport::ReadWhole(*editor))
+        return nullptr;
     return editor;
 }
 

@@ -5,6 +5,9 @@
 #include "QEditorLineChartWidget.h"
 #include "QEditorTableItem.h"
 #include "QEditorTableWidget.h"
+#include "QReportGraphicsView.h"
+#include "ReportChartData.h"
+#include "ReportLineCurve.h"
 #include "ReportTestSupport.h"
 #include "TemperatureItemDelegate.h"
 
@@ -18,6 +21,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -143,6 +148,37 @@ void ChartTableElementTest::lineChartPoints()
     // One sample: nothing to connect.
     chart.SetTemperatureData({26.0f});
     QVERIFY(chart.ChartWidget()->LineChart()->SamplePoints().isEmpty());
+}
+
+// A line chart of the most samples a chart holds is drawn with a few points a pixel column, made once for its samples
+// and size and reused at every painting of its page (its thumbnail, the page on the screen), until they change.
+void ChartTableElementTest::lineChartDrawnOnceAndReused()
+{
+    QReportGraphicsView page(nullptr, 2, true);
+    page.AddLineChart(1);
+    auto* pChart = qobject_cast<QEditorChartItem*>(page.GetControls().first().pElement);
+    QVERIFY(pChart);
+    QVector<float> samples(ReportChartData::kMaxLineSamples);
+    for (int i = 0; i < samples.size(); ++i)
+        samples[i] = 20.0f + 15.0f * std::sin(i * 0.01f) + 0.1f * (i % 7);
+    pChart->SetTemperatureData(samples);
+    QEditorLineChartWidget* pLine = pChart->ChartWidget()->LineChart();
+    const int nColumns = pLine->ChartRect().width();
+
+    page.RenderToImage();
+    const ReportLineCurve::Shape first = pLine->DrawnShape();
+    QVERIFY(!first.bandRects.isEmpty());
+    QVERIFY(first.bandRects.size() <= nColumns);
+    QVERIFY(first.line.isEmpty());
+    page.RenderToImage();
+    QCOMPARE(pLine->DrawnShape().bandRects.constData(), first.bandRects.constData());
+
+    // New samples, a new drawing.
+    samples[0] = 80.0f;
+    pChart->SetTemperatureData(samples);
+    page.RenderToImage();
+    QVERIFY(pLine->DrawnShape().bandRects.constData() != first.bandRects.constData());
+    QVERIFY(pLine->DrawnShape().bandRects.size() <= nColumns);
 }
 
 void ChartTableElementTest::storedChartShownWhenItSaysSo_data()

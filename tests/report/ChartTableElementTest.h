@@ -16,6 +16,7 @@ private slots:
     void barChartLayout_data();
     void barChartLayout();
     void lineChartPoints();
+    void lineChartDrawnOnceAndReused();
     void storedChartShownWhenItSaysSo_data();
     void storedChartShownWhenItSaysSo();
     void brokenStoredBarChartShowsNothing();

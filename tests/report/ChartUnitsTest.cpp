@@ -2,6 +2,7 @@
 
 #include "ReportChartAreas.h"
 #include "ReportChartData.h"
+#include "ReportLineCurve.h"
 #include "ReportTableRows.h"
 
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace ReportChartData;
@@ -316,6 +319,124 @@ void ChartUnitsTest::lineJsonTakesTheSamplesRange()
     QCOMPARE(chart.fMinTemperature, 20.5f);
     QCOMPARE(chart.fMaxTemperature, 22.0f);
     QCOMPARE(chart.samples.size(), 3);
+}
+
+void ChartUnitsTest::chartJsonHoldsTheValuesAsTheyAre_data()
+{
+    QTest::addColumn<bool>("bLine");
+    QTest::addColumn<float>("fValue");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("a line chart's sample of 25.1") << true << 25.1f << QByteArray("25.1");
+    QTest::newRow("a line chart's sample of -0.3") << true << -0.3f << QByteArray("-0.3");
+    QTest::newRow("a line chart's sample of 1234.57") << true << 1234.57f << QByteArray("1234.57");
+    QTest::newRow("a bar's share of 0.1 %") << false << 0.1f << QByteArray("0.1");
+    QTest::newRow("a bar's share of a third") << false << 100.0f / 3 << QByteArray("33.333332");
+}
+
+// The floats of a chart are written as the values they are, the shortest decimal that reads back as the same float,
+// not as the double nearest to them (25.1 as 25.100000381469727): the text is no longer than it need be.
+void ChartUnitsTest::chartJsonHoldsTheValuesAsTheyAre()
+{
+    QFETCH(bool, bLine);
+    QFETCH(float, fValue);
+    QFETCH(QByteArray, written);
+    if (bLine) {
+        LineChart chart;
+        SetLineSamples({fValue, fValue + 2, fValue}, chart);
+        chart.bHasData = true;
+        const QByteArray json = LineChartToJson(chart);
+        QVERIFY2(json.contains("\"minTemperature\":" + written + ","), json.constData());
+        QVERIFY2(json.contains("[" + written + ","), json.constData());
+        LineChart read;
+        QVERIFY(LineChartFromJson(json, read).bRead);
+        QCOMPARE(read.samples, chart.samples);
+        QCOMPARE(read.fMinTemperature, fValue);
+    } else {
+        BarChart chart;
+        chart.bHasData = true;
+        chart.fMaxPercent = 100;
+        chart.percentages = {fValue, 100 - fValue};
+        chart.labels = {"20.0", "21.0"};
+        const QByteArray json = BarChartToJson(chart);
+        QVERIFY2(json.contains("[" + written + ","), json.constData());
+        BarChart read;
+        QVERIFY(BarChartFromJson(json, read).bRead);
+        QCOMPARE(read.percentages, chart.percentages);
+    }
+}
+
+void ChartUnitsTest::lineCurveShape_data()
+{
+    QTest::addColumn<int>("nSamples");
+    QTest::addColumn<int>("nColumns");
+    QTest::addColumn<QString>("sProfile");
+    QTest::newRow("three samples: the line through them") << 3 << 230 << "rising";
+    QTest::newRow("as many samples as columns") << 230 << 230 << "wave";
+    QTest::newRow("49,152 samples on the thumbnail's 230 columns") << 49152 << 230 << "wave";
+    QTest::newRow("49,152 samples on a screen of twice the pixels") << 49152 << 460 << "wave";
+    QTest::newRow("49,152 samples for a PDF") << 49152 << 3680 << "wave";
+    QTest::newRow("a flat profile") << 49152 << 496 << "flat";
+    QTest::newRow("a single spike") << 49152 << 230 << "spike";
+    QTest::newRow("noise") << 20000 << 230 << "noise";
+}
+
+// What draws a line chart has a few points a column, however many samples, and covers every sample: a dense curve's
+// bands hold each sample point within half the pen of the column it falls in, and the area runs under them.
+void ChartUnitsTest::lineCurveShape()
+{
+    QFETCH(int, nSamples);
+    QFETCH(int, nColumns);
+    QFETCH(QString, sProfile);
+    QVector<float> samples(nSamples);
+    for (int i = 0; i < nSamples; ++i) {
+        if (sProfile == "rising")
+            samples[i] = 20.0f + i;
+        else if (sProfile == "wave")
+            samples[i] = 20.0f + 15.0f * std::sin(i * 0.01f) + 0.1f * (i % 7);
+        else if (sProfile == "flat")
+            samples[i] = 26.0f;
+        else if (sProfile == "spike")
+            samples[i] = i == nSamples / 3 ? 90.0f : 25.0f;
+        else
+            samples[i] = 20.0f + float((i * 7919) % 101) / 10;
+    }
+    LineChart chart;
+    SetLineSamples(samples, chart);
+    const QRect rect(15, 5, 230, 153);
+    const QPolygonF points = ReportLineCurve::Points(chart.samples, chart.fMinTemperature, chart.fMaxTemperature, rect);
+    QCOMPARE(points.size(), nSamples);
+    QCOMPARE(points.first().x(), qreal(rect.left()));
+    QCOMPARE(points.last().x(), qreal(rect.left() + rect.width()));
+    const qreal pen = 2;
+    const ReportLineCurve::Shape shape = ReportLineCurve::ShapeOf(points, rect, nColumns, pen);
+    if (nSamples <= nColumns) {
+        QCOMPARE(shape.line, points);
+        QVERIFY(shape.band.isEmpty() && shape.bandRects.isEmpty());
+        QCOMPARE(shape.area.size(), nSamples + 2);
+        return;
+    }
+    QVERIFY(shape.line.isEmpty());
+    QVERIFY(shape.bandRects.size() <= nColumns);
+    QVERIFY(shape.areaRects.size() <= nColumns);
+    QVERIFY(shape.band.size() <= 2 * nColumns + 4);
+    QVERIFY(shape.area.size() <= nColumns + 2);
+    // Every sample within the band of its column; the columns side by side from the first point to the last.
+    const qreal columnWidth = qreal(rect.width()) / nColumns;
+    for (const QPointF& point : points) {
+        const bool bCovered = std::any_of(shape.bandRects.cbegin(), shape.bandRects.cend(), [&](const QRectF& r) {
+            return r.left() <= point.x() && point.x() <= r.right() && r.top() <= point.y() - pen / 2 + 1e-9
+                   && point.y() + pen / 2 <= r.bottom() + 1e-9;
+        });
+        QVERIFY2(bCovered, qPrintable(QString("%1, %2 outside the bands").arg(point.x()).arg(point.y())));
+    }
+    QCOMPARE(shape.bandRects.first().left(), rect.left() - pen / 2);
+    QCOMPARE(shape.bandRects.last().right(), rect.left() + rect.width() + pen / 2);
+    for (int i = 1; i < shape.bandRects.size(); ++i) {
+        QVERIFY(qAbs(shape.bandRects[i].left() - shape.bandRects[i - 1].right()) < 1e-9
+                || qAbs(shape.bandRects[i].width() - columnWidth) < 1e-9);
+    }
+    for (const QRectF& area : shape.areaRects)
+        QCOMPARE(area.bottom(), qreal(rect.bottom()));
 }
 
 void ChartUnitsTest::lineJsonBroken_data()

@@ -29,6 +29,10 @@ private slots:
     void lineAxisIndices();
     void lineJsonRoundTrip();
     void lineJsonTakesTheSamplesRange();
+    void chartJsonHoldsTheValuesAsTheyAre_data();
+    void chartJsonHoldsTheValuesAsTheyAre();
+    void lineCurveShape_data();
+    void lineCurveShape();
     void lineJsonBroken_data();
     void lineJsonBroken();
     void samplesThatAreNoTemperatures_data();

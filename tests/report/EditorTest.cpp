@@ -15,6 +15,7 @@
 #include "QReportGraphicsView.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
+#include "ReportFileCodec.h"
 #include "ReportFiles.h"
 #include "ReportTestSupport.h"
 
@@ -115,6 +116,31 @@ QReportEditorDialog* EditorWithPages(int nPages)
 QPushButton* Button(QReportEditorDialog& editor, const char* sName)
 {
     return editor.findChild<QPushButton*>(sName);
+}
+
+// The texts of the document's text elements, page after page in layout order.
+QStringList TextsInOrder(QReportEditorDialog& editor)
+{
+    QStringList texts;
+    for (QReportGraphicsView* pPage : editor.GetPageMap()) {
+        for (const ControlPositionInfo& info : pPage->GetControls()) {
+            if (auto* pText = qobject_cast<QEditorTextItem*>(info.pElement))
+                texts.append(pText->GetText());
+        }
+    }
+    return texts;
+}
+
+// The text element numbered nIndex, wherever it is.
+QEditorTextItem* TextNumbered(QReportEditorDialog& editor, int nIndex)
+{
+    for (QReportGraphicsView* pPage : editor.GetPageMap()) {
+        for (const ControlPositionInfo& info : pPage->GetControls()) {
+            if (info.nIndex == nIndex)
+                return qobject_cast<QEditorTextItem*>(info.pElement);
+        }
+    }
+    return nullptr;
 }
 
 // The number of A4 pages pdfinfo finds in the file; -1 when it cannot read it or a page is not A4.
@@ -453,6 +479,95 @@ void EditorTest::cascadeOverTwoPages()
     QCOMPARE(pEditor->GetCurrentPageItem(), PageList(*pEditor)->item(1));
     QCOMPARE(PageList(*pEditor)->currentRow(), 1);
     QVERIFY(pEditor->HasChanges());
+}
+
+// A report of three pages into which the user types a hundred body texts of 2,000 characters: the overflow cascade
+// spreads them over a page each, far beyond the pages the user's own page actions make. Saved, the report reads back
+// whole: every page and every text in its place, and nothing told as read in part.
+void EditorTest::overflowBeyondTheUsersPagesReadsBackWhole()
+{
+    constexpr int kTexts = 100;
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    std::unique_ptr<QReportEditorDialog> pEditor(NewEditor(ReportFileKind, "Long"));
+    pEditor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pEditor.get()));
+    pEditor->on_btnAddNewBytToolBar_clicked();
+    pEditor->on_btnAddNewBytToolBar_clicked();
+    ClickEntry(*pEditor, 0);
+    auto* pBodyTile = pEditor->findChild<QWidget*>("widgetBodyByText");
+    for (int i = 0; i < kTexts; ++i) {
+        const int nIndex = pEditor->GetElementCounter();
+        QTest::mousePress(pBodyTile, Qt::LeftButton);
+        QEditorTextItem* pText = TextNumbered(*pEditor, nIndex);
+        QVERIFY(pText);
+        pText->GetEditor()->setPlainText(QString("Text %1: ").arg(i, 3, 10, QChar('0')) + Words(2000 - 10));
+        QCOMPARE(pText->GetText().size(), 2000);
+    }
+    VerifyPages(*pEditor);
+    const int nPages = pEditor->GetPageMap().size();
+    QVERIFY2(nPages > QReportEditorDialog::kPageLimit, qPrintable(QString("%1 pages").arg(nPages)));
+    const QStringList written = TextsInOrder(*pEditor);
+    QCOMPARE(written.size(), kTexts);
+
+    AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { AnswerName(box, "Long"); });
+    Button(*pEditor, "btnExportFileBySave")->click();
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
+    pEditor.reset();
+
+    LogCapture log;
+    std::unique_ptr<QReportEditorDialog> pReader(new QReportEditorDialog(nullptr));
+    pReader->InitDocument(ReportFileKind, 8, ReportFiles::DocumentPath(ReportFileKind, "Long"), "Long", "Long.tpr");
+    QVERIFY(ReadWhole(*pReader));
+    QCOMPARE(NoticeText(*pReader), QString());
+    QCOMPARE(log.Texts().filter("read in part"), QStringList());
+    VerifyPages(*pReader);
+    QCOMPARE(pReader->GetPageMap().size(), nPages);
+    QCOMPARE(TextsInOrder(*pReader), written);
+    QVERIFY(!pReader->HasChanges());
+}
+
+// A report holds at most the elements that the pages of the user's page actions hold, and its reader reads that many:
+// the element panel adds none beyond them and says so.
+void EditorTest::noElementBeyondWhatAReportHolds()
+{
+    TempAppDir app;
+    ReportFileCodec::DocumentRecord document;
+    int nIndex = 0;
+    for (int nPage = 1; nPage <= ReportFileCodec::kMaxPages; ++nPage) {
+        ReportFileCodec::PageRecord page;
+        page.nNumber = nPage;
+        for (int i = 0; i < ReportPageGeometry::kMaxPageControls; ++i) {
+            ReportFileCodec::ControlRecord control;
+            control.nIndex = ++nIndex;
+            control.nType = TitleControl;
+            control.pos = QPointF(46, 40);
+            control.size = QSizeF(516, 42);
+            page.controls.append(control);
+        }
+        document.pages.append(page);
+    }
+    const QString sPath = ReportFiles::DocumentPath(ReportFileKind, "Full");
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ReportFileCodec::Write(document, ReportFileKind));
+    file.close();
+
+    LogCapture log;
+    std::unique_ptr<QReportEditorDialog> pEditor(new QReportEditorDialog(nullptr));
+    pEditor->InitDocument(ReportFileKind, 9, sPath, "Full", "Full.tpr");
+    pEditor->show();
+    QVERIFY(ReadWhole(*pEditor));
+    QCOMPARE(NoticeText(*pEditor), QString());
+    QCOMPARE(log.Texts().filter("read in part"), QStringList());
+    QCOMPARE(pEditor->ElementCount(), QReportEditorDialog::kElementLimit);
+
+    ClickEntry(*pEditor, 0);
+    QTest::mousePress(pEditor->findChild<QWidget*>("widgetBodyByText"), Qt::LeftButton);
+    pEditor->on_btnIRPhotoByImage_clicked();
+    QCOMPARE(pEditor->ElementCount(), QReportEditorDialog::kElementLimit);
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("报告最多可含2000个元素"));
+    QVERIFY(!pEditor->HasChanges());
 }
 
 void EditorTest::removeLastEmptyPage()
@@ -925,6 +1040,7 @@ void EditorTest::fileOfALongNameSavedInPlace()
     QPointer<QReportEditorDialog> pEditor = new QReportEditorDialog(nullptr);
     pEditor->InitDocument(ReportFileKind, 3, sPath, sLong, sLong + ".tpr");
     pEditor->show();
+    QVERIFY(ReadWhole(*pEditor));
     QVERIFY(pEditor->AddElement(BodyTextControl));
     if (bFromCloseQuestion) {
         AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { ClickButton(box, "btnYesSaveCloseSaveTipByER"); });
@@ -988,6 +1104,7 @@ void EditorTest::saveAsKeepsTheDocument()
     std::unique_ptr<QReportEditorDialog> pEditor(new QReportEditorDialog(nullptr));
     pEditor->InitDocument(TemplateFileKind, 3, sTemplate, "Base", "Base.tpt");
     pEditor->show();
+    QVERIFY(ReadWhole(*pEditor));
     QVERIFY(!pEditor->IsNewDocument());
 
     AnswerNextBox(&guard, [](QTipMessageBoxByER& box) { AnswerName(box, "From base"); });
@@ -1009,6 +1126,7 @@ void EditorTest::dottedNameSavedToItsOwnFile()
     }
     std::unique_ptr<QReportEditorDialog> pEditor(new QReportEditorDialog(nullptr));
     pEditor->InitDocument(ReportFileKind, 3, sPath, "v1.2 hall", "v1.2 hall.tpr");
+    QVERIFY(ReadWhole(*pEditor));
     pEditor->GetPageMap().value(1)->AddBodyText(1);
     Button(*pEditor, "btnExportFileBySave")->click();
     QCOMPARE(QDir(app.ReportFolder()).entryList({"*.tpr"}), QStringList({"v1.2 hall.tpr"}));

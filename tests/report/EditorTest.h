@@ -22,6 +22,8 @@ private slots:
     void pageMenuRows_data();
     void pageMenuRows();
     void cascadeOverTwoPages();
+    void overflowBeyondTheUsersPagesReadsBackWhole();
+    void noElementBeyondWhatAReportHolds();
     void removeLastEmptyPage();
     void titleCutBeforeTheCursor();
     void titleFromThePage();

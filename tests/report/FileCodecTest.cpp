@@ -1,14 +1,21 @@
 #include "FileCodecTest.h"
 
 #include "PictureDoor.h"
+#include "ReportChartData.h"
 #include "ReportControlType.h"
+#include "ReportDocumentRead.h"
 #include "ReportFileCodec.h"
 #include "ReportFileSize.h"
 #include "ReportPageGeometry.h"
+#include "ReportPhotoAnalysis.h"
 #include "ReportPhotoNumber.h"
 #include "ReportTestSupport.h"
+#include "SteppedWork.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtEndian>
@@ -525,6 +532,21 @@ Change AppendControl(int nPage, const QJsonValue& value)
     return [=](QJsonObject& root) { ChangeControls(root, nPage, [&](QJsonArray& controls) { controls.append(value); }); };
 }
 
+// nPages more pages after the last, each with nPerPage copies of page 2's body text.
+Change AddPages(int nPages, int nPerPage)
+{
+    return [=](QJsonObject& root) {
+        QJsonArray pages = root["graphicsViewData"].toArray();
+        const QJsonValue body = pages[1].toObject()["controls"].toArray()[7];
+        QJsonArray controls;
+        for (int i = 0; i < nPerPage; ++i)
+            controls.append(body);
+        for (int i = 0; i < nPages; ++i)
+            pages.append(QJsonObject{{"graphicsViewIndex", pages.size() + 1}, {"controls", controls}});
+        root["graphicsViewData"] = pages;
+    };
+}
+
 const QString kNotAPicture = QStringLiteral("bm90IGEgcGljdHVyZQ==");
 
 } // namespace
@@ -614,14 +636,37 @@ void FileCodecTest::partsNotRead_data()
     QTest::newRow("a font size the editor does not take")
         << nReport << ChangeContent(2, 7, [](QJsonObject& data) { data["fontSize"] = 100000; })
         << QStringList{"page 2, element 8: a font size of 100000 px, outside the 8 to 40 px the editor takes"};
+    // The page lays out and shows whole an element it cannot place where it was stored: nothing of it is lost.
     QTest::newRow("a position off the page") << nReport << Change([](QJsonObject& root) {
         ChangeControls(root, 2, [](QJsonArray& controls) {
             QJsonObject control = controls[0].toObject();
             control["position"] = QJsonObject{{"x", 1e300}, {"y", 1e300}};
             controls[0] = control;
         });
-    }) << QStringList{"page 2, element 1: a position or size the page does not allow (x 1e+300, y 1e+300, width 516, "
-                      "height 49)"};
+    }) << QStringList();
+    QTest::newRow("a size beyond the photo's") << nReport << Change([](QJsonObject& root) {
+        ChangeControls(root, 1, [](QJsonArray& controls) {
+            QJsonObject control = controls[2].toObject();
+            control["size"] = QJsonObject{{"width", 1e300}, {"height", -5}};
+            controls[2] = control;
+        });
+    }) << QStringList();
+    // The overflow cascade makes pages without a limit: what it made reads back whole.
+    QTest::newRow("pages beyond those the user makes") << nReport << AddPages(58, 1) << QStringList();
+    QTest::newRow("pages beyond those a report holds")
+        << nReport << AddPages(ReportFileCodec::kMaxDocumentPages + 1, 0)
+        << QStringList{QString("3 pages beyond the %1 a report holds").arg(ReportFileCodec::kMaxDocumentPages)};
+    int nWritten = 0;
+    {
+        DocumentRecord written;
+        if (Read(Write(FullDocument(), ReportFileKind), ReportFileKind, written)) {
+            for (const PageRecord& page : written.pages)
+                nWritten += page.controls.size();
+        }
+    }
+    QTest::newRow("elements beyond those a report holds")
+        << nReport << AddPages(ReportFileCodec::kMaxPages, ReportPageGeometry::kMaxPageControls)
+        << QStringList{QString("%1 elements beyond the %2 a report holds").arg(nWritten).arg(ReportFileCodec::kMaxElements)};
     QTest::newRow("a template's geometry is laid out anew") << nTemplate << Change([](QJsonObject& root) {
         ChangeControls(root, 2, [](QJsonArray& controls) {
             QJsonObject control = controls[0].toObject();
@@ -675,4 +720,101 @@ void FileCodecTest::photoNumbersBind()
     record.nPhotoIndex = nPhoto;
     const QMap<QWKGraphicsProxyWidget*, ReportPhotoInfo> records{{nullptr, record}};
     QCOMPARE(ReportPhotoNumber::Find(records, nElement) != nullptr, bBinds);
+}
+
+// What the editor's thread gets of a file: the record with every thermal photo analysed and every chart read, so that
+// it only builds elements; a file that cannot be read says why.
+void FileCodecTest::documentReadForTheEditor()
+{
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath("full.tpr");
+    QFile file(sPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(Write(FullDocument(), ReportFileKind));
+    file.close();
+
+    const ReportDocumentRead::Result result = ReportDocumentRead::Read(sPath, ReportFileKind);
+    QVERIFY(result.bRead);
+    QCOMPARE(result.eRefusal, PlainFileReader::Refusal::None);
+    QCOMPARE(result.nElements, 11);
+    const ControlRecord& photo = result.document.pages[0].controls[0];
+    QVERIFY(photo.ir.analysed);
+    QCOMPARE(photo.ir.analysed->areaMap.keys(), QStringList({"R1"}));
+    QCOMPARE(photo.ir.analysed->areaMap.value("R1").temps.size(),
+             ReportPhotoAnalysis::Analyse(photo.ir).areaMap.value("R1").temps.size());
+    // The photo without a picture is none of the editor's: nothing to analyse.
+    QVERIFY(!result.document.pages[0].controls[1].ir.analysed);
+    const ControlRecord& bar = result.document.pages[1].controls[2];
+    QVERIFY(bar.chart.stored && bar.chart.stored->result.bRead);
+    QVERIFY(bar.chart.stored->bar.bHasData);
+    QVERIFY(!result.document.pages[1].controls[3].chart.stored);
+
+    const ReportDocumentRead::Result folder = ReportDocumentRead::Read(dir.path(), ReportFileKind);
+    QVERIFY(!folder.bRead);
+    QCOMPARE(folder.eRefusal, PlainFileReader::Refusal::NotPlainFile);
+    QFile junk(dir.filePath("junk.tpr"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a report");
+    junk.close();
+    const ReportDocumentRead::Result refused = ReportDocumentRead::Read(junk.fileName(), ReportFileKind);
+    QVERIFY(!refused.bRead);
+    QCOMPARE(refused.eError, ReadError::NoPages);
+}
+
+// Steps run in later turns of the event loop than the one that added them, in order, and the loop turns between
+// them: with no share of a turn to spend, a step a turn. A step's own steps come after those waiting.
+void FileCodecTest::steppedWorkLetsTheLoopTurn()
+{
+    SteppedWork work(nullptr, 0);
+    QSignalSpy finished(&work, &SteppedWork::signal_finished);
+    QSignalSpy progress(&work, &SteppedWork::signal_progress);
+    QStringList happened;
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, [&happened] {
+        if (happened.isEmpty() || happened.last() != "turn")
+            happened.append("turn");
+    });
+    for (int i = 1; i <= 3; ++i) {
+        work.Add([&happened, &work, i] {
+            happened.append(QString::number(i));
+            if (i == 1)
+                work.Add([&happened] { happened.append("added by 1"); });
+        });
+    }
+    QVERIFY(happened.isEmpty());
+    QVERIFY(!work.IsIdle());
+    QCOMPARE(work.Total(), 3);
+    turns.start(0);
+    QVERIFY(finished.wait(60000));
+    turns.stop();
+    QVERIFY(work.IsIdle());
+    // Other work of the loop ran between the steps.
+    for (const char* pszStep : {"2", "3", "added by 1"}) {
+        const int nStep = happened.indexOf(pszStep);
+        QVERIFY2(nStep > 0 && happened[nStep - 1] == "turn", qPrintable(happened.join(", ")));
+    }
+    happened.removeAll("turn");
+    QCOMPARE(happened, QStringList({"1", "2", "3", "added by 1"}));
+    QCOMPARE(progress.size(), 4);
+    QCOMPARE(progress.last(), QVariantList({4, 4}));
+}
+
+void FileCodecTest::steppedWorkCleared()
+{
+    SteppedWork work(nullptr, 0);
+    QSignalSpy finished(&work, &SteppedWork::signal_finished);
+    int nRan = 0;
+    work.Add([&nRan, &work] {
+        ++nRan;
+        work.Clear();
+    });
+    work.Add([&nRan] { ++nRan; });
+    QTest::qWait(200);
+    QCOMPARE(nRan, 1);
+    QVERIFY(work.IsIdle());
+    QVERIFY(finished.isEmpty());
+    // Work added again runs.
+    work.Add([&nRan] { ++nRan; });
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(nRan, 2);
 }

@@ -1,4 +1,5 @@
-// The report and template file codec on its own: round trips, templates, checked reading of hostile files.
+// The report and template file codec on its own: round trips, templates, checked reading of hostile files; and the
+// reading of a file for the editor: decoded off the window's thread, then built a few steps a turn.
 #pragma once
 
 #include <QObject>
@@ -29,4 +30,7 @@ private slots:
     void partsNotRead();
     void photoNumbersBind_data();
     void photoNumbersBind();
+    void documentReadForTheEditor();
+    void steppedWorkLetsTheLoopTurn();
+    void steppedWorkCleared();
 };

@@ -49,6 +49,8 @@ public:
     explicit ScriptedEditor(const QString& sPath = QString())
     {
         InitDocument(ReportFileKind, 1, sPath, "report", "report");
+        if (!ReportTestSupport::ReadWhole(*this))
+            qWarning("The editor did not finish reading %s", qPrintable(sPath));
     }
 
     QStringList imageFiles;
@@ -389,6 +391,7 @@ void ImageSlotTest::deletedLogoStaysDeletedAfterReopening()
 
     QReportEditorDialog editor;
     editor.InitDocument(ReportFileKind, 2, sReport, "logo", "logo");
+    QVERIFY(ReportTestSupport::ReadWhole(editor));
     QVERIFY(!ShowsPicture(Page(editor, 1)->GetLogoItem()));
     QVERIFY(!Box(editor, "widgetLogoByTitleSetting")->HasImage());
 }

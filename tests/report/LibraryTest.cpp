@@ -15,6 +15,7 @@
 #include "QTemplateSelectDialog.h"
 #include "QTipMessageBoxByER.h"
 #include "ReportControlType.h"
+#include "ReportFileCodec.h"
 #include "ReportFileListFiller.h"
 #include "ReportFiles.h"
 #include "ReportTestSupport.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -471,6 +473,8 @@ void LibraryTest::whatIsNoPlainFileIsToldAndPassedOver()
     QVERIFY2(!planted.WasWaitedOn(), "the editor waited on the pipe");
     QCOMPARE(pPage->OpenEditors(eKind).size(), 1);
     QReportEditorDialog* pEditor = pPage->OpenEditors(eKind).first();
+    QVERIFY(ReadWhole(*pEditor));
+    QVERIFY2(!planted.WasWaitedOn(), "the editor waited on the pipe");
     QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("文件打开失败"));
     QVERIFY(pEditor->GetFilePath().isEmpty());
     delete pEditor;
@@ -925,6 +929,7 @@ void LibraryTest::coverFailedAtCloseToldOnThePage()
     else
         pPage->on_btnEditReport_clicked();
     QPointer<QReportEditorDialog> pEditor = pPage->OpenEditors(eKind).first();
+    QVERIFY(ReadWhole(*pEditor));
     QVERIFY(pEditor->AddElement(BodyTextControl));
     // A folder in the cover's place: the file is saved, its cover cannot be.
     const QString sCover = ReportFiles::DocumentCoverPath(eKind, "Hall");
@@ -1148,6 +1153,81 @@ void LibraryTest::refusals()
     QCOMPARE(pList->count(), 1);
 }
 
+// A report of many elements, double-clicked: its editor shows at once, with the reading's progress in place of the
+// pages and nothing to edit, and the window's thread answers while the file is decoded and the pages built, a few
+// elements a turn. Read, the pages are shown and the editor takes edits.
+void LibraryTest::reportShownAtOnceWithItsReading()
+{
+    TempAppDir app;
+    const QString sPath = app.ReportFolder() + "/Large.tpr";
+    {
+        ReportFileCodec::DocumentRecord document;
+        int nIndex = 0;
+        for (int nPage = 1; nPage <= 10; ++nPage) {
+            ReportFileCodec::PageRecord page;
+            page.nNumber = nPage;
+            for (int i = 0; i < ReportPageGeometry::kMaxPageControls; ++i) {
+                ReportFileCodec::ControlRecord control;
+                control.nIndex = ++nIndex;
+                control.nType = i % 2 ? AmbientTableControl : BodyTextControl;
+                control.pos = QPointF(46, 40);
+                control.size = QSizeF(516, 70);
+                control.bHasContent = i % 2 == 0;
+                control.text = {Words(300), 14, QString("MiSans"), int(Qt::AlignLeft)};
+                page.controls.append(control);
+            }
+            document.pages.append(page);
+        }
+        QFile file(sPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ReportFileCodec::Write(document, ReportFileKind));
+    }
+    WriteCover(sPath);
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    WaitForTiles(pList, 1);
+
+    emit pList->itemDoubleClicked(pList->item(0));
+    QCOMPARE(pPage->OpenEditors(ReportFileKind).size(), 1);
+    QPointer<QReportEditorDialog> pEditor = pPage->OpenEditors(ReportFileKind).first();
+    QVERIFY(pEditor->isVisible());
+    QVERIFY(pEditor->IsReading());
+    QCOMPARE(pEditor->findChild<QLabel*>("labelReportEditorTitle")->text(), QString("Large.tpr"));
+    auto* pProgress = pEditor->findChild<QProgressBar*>("progressBarReadingByReportEditor");
+    QVERIFY(pProgress && pProgress->isVisible());
+    QVERIFY(!pEditor->findChild<QWidget*>("scrollAreaEditByReportEditor")->isVisible());
+    for (const char* pszPart : {"stackedWidgetElementByReportEditor", "widgetFileListByReportEditor",
+                                "widgetAttributeByReportEditor", "widgetExportFileByEditor"})
+        QVERIFY2(!pEditor->findChild<QWidget*>(pszPart)->isEnabled(), pszPart);
+    // What the window's thread does between two turns of the reading: a drawing, a click, a quit.
+    int nTurnsWhileReading = 0;
+    QVector<int> progress;
+    connect(pProgress, &QProgressBar::valueChanged, pEditor, [&progress](int nValue) { progress.append(nValue); });
+    QTimer turns;
+    connect(&turns, &QTimer::timeout, [&] {
+        if (pEditor && pEditor->IsReading())
+            ++nTurnsWhileReading;
+    });
+    turns.start(0);
+
+    QVERIFY(ReadWhole(*pEditor));
+    turns.stop();
+    QVERIFY2(nTurnsWhileReading > 1, qPrintable(QString::number(nTurnsWhileReading)));
+    // The bar went up a turn at a time, to its end.
+    QVERIFY2(progress.size() > 1, qPrintable(QString::number(progress.size())));
+    QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
+    QCOMPARE(progress.last(), pProgress->maximum());
+    QVERIFY(!pProgress->isVisible());
+    QVERIFY(pEditor->findChild<QWidget*>("scrollAreaEditByReportEditor")->isVisible());
+    QVERIFY(pEditor->findChild<QWidget*>("stackedWidgetElementByReportEditor")->isEnabled());
+    QCOMPARE(pEditor->ElementCount(), 10 * ReportPageGeometry::kMaxPageControls);
+    QCOMPARE(NoticeText(*pEditor), QString());
+    QVERIFY(!pEditor->HasChanges());
+    QVERIFY(pEditor->AddElement(BodyTextControl));
+    QVERIFY(pEditor->HasChanges());
+    delete pEditor;
+}
+
 void LibraryTest::fileHeldByAnEditor_data()
 {
     QTest::addColumn<ReportFileType>("eKind");
@@ -1174,6 +1254,7 @@ void LibraryTest::fileHeldByAnEditor()
     emit pList->itemDoubleClicked(pList->item(0));
     QCOMPARE(pPage->OpenEditors(eKind).size(), 1);
     QReportEditorDialog* pEditor = pPage->OpenEditors(eKind).first();
+    QVERIFY(ReadWhole(*pEditor));
 
     // While the editor holds the file it keeps its name and stays where it is.
     Click(*pPage, eKind, 0);
@@ -1226,6 +1307,7 @@ void LibraryTest::secondOpenBringsTheHoldingEditorForward()
     emit pList->itemDoubleClicked(pList->item(0));
     QCOMPARE(pPage->OpenEditors(eKind).size(), 1);
     QReportEditorDialog* pEditor = pPage->OpenEditors(eKind).first();
+    QVERIFY(ReadWhole(*pEditor));
     pEditor->GetPageMap().value(1)->GetTitleItem()->GetEditor()->setPlainText("Heading 1");
     QVERIFY(pEditor->HasChanges());
 

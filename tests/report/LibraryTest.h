@@ -47,6 +47,7 @@ private slots:
     void fileRemovedBehindThePage();
     void reportsFollowTheFolder();
     void refusals();
+    void reportShownAtOnceWithItsReading();
     void fileHeldByAnEditor_data();
     void fileHeldByAnEditor();
     void secondOpenBringsTheHoldingEditorForward_data();

@@ -64,6 +64,22 @@ private:
     std::vector<std::unique_ptr<QReportGraphicsView>> m_pages;
 };
 
+// A body text that counts the scenes it was put into.
+class CountedText : public QEditorTextItem
+{
+public:
+    using QEditorTextItem::QEditorTextItem;
+    int nScenesEntered = 0;
+
+protected:
+    QVariant itemChange(GraphicsItemChange eChange, const QVariant& value) override
+    {
+        if (eChange == ItemSceneHasChanged && value.value<QGraphicsScene*>())
+            ++nScenesEntered;
+        return QEditorTextItem::itemChange(eChange, value);
+    }
+};
+
 QVector<QPointF> Positions(const QReportGraphicsView& page)
 {
     QVector<QPointF> positions;
@@ -273,6 +289,37 @@ void PageTest::overflowCascadesInOrder()
             QCOMPARE(info.pElement->scene(), chain.Page(n)->graphicsScene());
             QVERIFY(info.y + info.size.height() <= chain.Page(n)->GetContentRect().bottom());
         }
+    }
+}
+
+// Ten texts of half a page each handed to page 1 spread over ten pages, one a page, in order: each enters the scene
+// of the page that keeps it and no other, however many pages it passes on its way, so that an overflow over many
+// pages costs what it moves and not the square of it.
+void PageTest::overflowEntersOneSceneEach()
+{
+    PageChain chain;
+    QVector<CountedText*> texts;
+    QVector<ControlPositionInfo> carried;
+    for (int i = 1; i <= 10; ++i) {
+        auto* pText = new CountedText(BodyTextKind, QString(), 516, 40);
+        pText->SetSizeLimits(516, 516, 35, 685);
+        pText->SetText(QString("line %1\n").arg(i).repeated(25));
+        QVERIFY(pText->CurrentSize().height() > 775 / 2);
+        ControlPositionInfo info;
+        info.nIndex = i;
+        info.nType = BodyTextControl;
+        info.pElement = pText;
+        info.size = pText->CurrentSize();
+        carried.append(info);
+        texts.append(pText);
+    }
+    chain.Page(1)->PrependControls(carried);
+
+    QCOMPARE(chain.Count(), 10);
+    for (int i = 1; i <= 10; ++i) {
+        QCOMPARE(chain.Indexes().at(i - 1), QVector<int>({i}));
+        QCOMPARE(texts[i - 1]->scene(), chain.Page(i)->graphicsScene());
+        QCOMPARE(texts[i - 1]->nScenesEntered, 1);
     }
 }
 

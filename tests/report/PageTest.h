@@ -17,6 +17,7 @@ private slots:
     void textTakesARowOfItsOwn();
     void addedAfterTheSelectedControl();
     void overflowCascadesInOrder();
+    void overflowEntersOneSceneEach();
     void controlTallerThanAPageStaysAlone();
     void longTitleSendsAFullFirstControlOn();
     void titleGrowingMovesTheHeader();

@@ -189,6 +189,7 @@ void CheckStoredDoor(Door eDoor, const QByteArray& bytes, const TempAppDir& app)
     QVERIFY(PictureFixtures::WriteFile(sPath, ReportHolding(eDoor, bytes)));
     ChoosingEditor editor(sPath);
     editor.show();
+    QVERIFY(ReadWhole(editor));
     QCOMPARE(NoticeText(editor), QString::fromUtf8("文件中有部分内容无法读取，保存覆盖此文件将丢失这些内容"));
     QEditorPhotoItem* pPhoto =
         eDoor == StoredLogoDoor ? editor.GetPageMap().value(1)->GetLogoItem() : LastPhoto(editor);

@@ -149,6 +149,7 @@ void ReopenedReportTest::chartAndTableShowTheirPhotoAgain()
 
     QReportEditorDialog editor;
     editor.InitDocument(ReportFileKind, 2, sReport, "reopened", "reopened");
+    QVERIFY(ReportTestSupport::ReadWhole(editor));
     const ControlPositionInfo chart = ControlOf(editor, BarChartControl);
     auto* pChart = qobject_cast<QEditorChartItem*>(chart.pElement);
     QVERIFY(pChart);

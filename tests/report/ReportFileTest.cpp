@@ -7,6 +7,7 @@
 #include "QEditorTableItem.h"
 #include "QEditorTextItem.h"
 #include "QImageDisplayWidget.h"
+#include "LogCapture.h"
 #include "QReportEditorDialog.h"
 #include "QReportGraphicsView.h"
 #include "QTipMessageBoxByER.h"
@@ -64,6 +65,8 @@ QReportEditorDialog* OpenEditor(ReportFileType eType, const QString& sPath, cons
 {
     auto* pEditor = new QReportEditorDialog(nullptr);
     pEditor->InitDocument(eType, 1, sPath, sName, sName);
+    if (!ReadWhole(*pEditor))
+        qWarning("The editor did not finish reading %s", qPrintable(sPath));
     return pEditor;
 }
 
@@ -426,6 +429,13 @@ void ReportFileTest::overflowOfALoadedPageLosesNothing_data()
                             << Document({grown, {Control(8, SubtitleControl, {{"text", "next"}}),
                                                  Control(9, BodyTextControl, {{"text", "page"}})}})
                             << 9 << 7;
+
+    // A hundred texts of 2,000 characters on three pages, a page each once laid out: what one page hands on goes on
+    // over many pages, before the next page's own controls, and nothing is passed by the controls of a later page.
+    QVector<QJsonArray> texts(3);
+    for (int i = 1; i <= 100; ++i)
+        texts[(i - 1) / 34].append(Control(i, BodyTextControl, {{"text", Words(2000).left(2000)}}));
+    QTest::newRow("report of 100 long texts on three pages") << int(ReportFileKind) << Document(texts) << 100 << 34;
 }
 
 void ReportFileTest::overflowOfALoadedPageLosesNothing()
@@ -857,10 +867,10 @@ void ReportFileTest::newerFormatToldAndAskedBeforeReplacing()
 void ReportFileTest::valuesTheEditorCannotTakeAreTold_data()
 {
     QTest::addColumn<QString>("sValue");
-    for (const char* sValue : {"a header title of 595 characters", "a position of 1e300", "a size of 1e300",
+    for (const char* sValue : {"a header title of 595 characters",
                                "a font size of 100000", "a text of 2100 characters", "a chart's contents not JSON",
                                "a line chart without its samples", "a table's contents not JSON",
-                               "a table with data but no rows", "3000 body texts on page 2", "60 pages",
+                               "a table with data but no rows", "3000 body texts on page 2",
                                "a bar chart of 100000 buckets", "a bar chart's axis top of 1e-30",
                                "a bar chart's total of -1", "a bar chart's label of 5000 characters",
                                "a line chart's range not numbers", "a line chart of 200003 samples",
@@ -889,8 +899,6 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold()
     QJsonObject root = RootOfFile(sPath);
     if (sValue.contains("header title")) {
         ChangeControl(root, 1, 0, [&sTitle](QJsonObject& title) { title["text"] = sTitle; });
-    } else if (sValue.contains("position")) {
-        ChangeControl(root, 2, 2, [](QJsonObject& body) { body["position"] = QJsonObject{{"x", 1e300}, {"y", 1e300}}; });
     } else if (sValue.contains("chart") || sValue.contains("table")) {
         // One more element on page 2, in a free place, whose stored contents its element cannot read or shows
         // otherwise.
@@ -913,29 +921,21 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold()
         page["controls"] = controls;
         pages[1] = page;
         root["graphicsViewData"] = pages;
-    } else if (sValue.contains("body texts") || sValue.contains("pages")) {
-        // More elements on a page, or more pages, than the editor makes: copies of page 2's body text.
+    } else if (sValue.contains("body texts")) {
+        // More elements on a page than the editor makes: copies of page 2's body text.
         QJsonArray pages = root["graphicsViewData"].toArray();
         QJsonObject second = pages[1].toObject();
         QJsonArray controls = second["controls"].toArray();
         const QJsonValue body = controls[2];
-        if (sValue.contains("body texts")) {
-            while (controls.size() < 3000)
-                controls.append(body);
-            second["controls"] = controls;
-            pages[1] = second;
-        }
-        for (int nPage = 3; sValue.contains("pages") && nPage <= 60; ++nPage)
-            pages.append(QJsonObject{{"graphicsViewIndex", nPage}, {"controls", QJsonArray{body}}});
+        while (controls.size() < 3000)
+            controls.append(body);
+        second["controls"] = controls;
+        pages[1] = second;
         root["graphicsViewData"] = pages;
     } else if (sValue.contains("font size")) {
         ChangeContent(root, 2, 2, [](QJsonObject& body) { body["fontSize"] = 100000; });
     } else if (sValue.contains("alignment")) {
         ChangeContent(root, 2, 2, [](QJsonObject& body) { body["alignment"] = 4294967295.0; });
-    } else if (sValue.contains("size")) {
-        ChangeControl(root, 1, 2, [](QJsonObject& photo) {
-            photo["size"] = QJsonObject{{"width", 1e300}, {"height", 1e300}};
-        });
     } else {
         ChangeContent(root, 2, 2, [&sText](QJsonObject& body) { body["text"] = sText; });
     }
@@ -1019,6 +1019,74 @@ void ReportFileTest::valuesTheEditorCannotTakeAreTold()
 
 // A new report made from a template whose header title is longer than the editor takes shows what it can of it
 // and tells that the rest of the template could not be taken; the template stays as it is.
+void ReportFileTest::geometryThePageDoesNotAllowIsNotTold_data()
+{
+    QTest::addColumn<QString>("sGeometry");
+    for (const char* sGeometry : {"a position of 1e300", "a size of 1e300", "every element at the top of page 1"})
+        QTest::newRow(sGeometry) << QString(sGeometry);
+}
+
+// A stored position or size that the page does not allow loses nothing: the page lays the element out and shows it
+// whole. The report opens without a word of parts not read, and is saved over without a question.
+void ReportFileTest::geometryThePageDoesNotAllowIsNotTold()
+{
+    QFETCH(QString, sGeometry);
+    TempAppDir app;
+    QObject guard; // ends the answers still waiting
+    const QString sPath = app.ReportFolder() + "/placed.tpr";
+    {
+        std::unique_ptr<QReportEditorDialog> pWriter(FilledReport());
+        QVERIFY(pWriter->SaveReportFile(sPath, "placed"));
+    }
+    QJsonObject root = RootOfFile(sPath);
+    int nElements = 0;
+    for (const QJsonValue& page : root["graphicsViewData"].toArray()) {
+        for (const QJsonValue& control : page.toObject()["controls"].toArray())
+            nElements += control.toObject()["type"].toInt() >= IrPhotoControl ? 1 : 0;
+    }
+    if (sGeometry.contains("position")) {
+        ChangeControl(root, 2, 2, [](QJsonObject& body) { body["position"] = QJsonObject{{"x", 1e300}, {"y", 1e300}}; });
+    } else if (sGeometry.contains("size")) {
+        ChangeControl(root, 1, 2, [](QJsonObject& photo) {
+            photo["size"] = QJsonObject{{"width", 1e300}, {"height", 1e300}};
+        });
+    } else {
+        // As a report made by another program stacks its elements: all where page 2's content begins, above page 1's.
+        const int nFirstPage = root["graphicsViewData"].toArray()[0].toObject()["controls"].toArray().size();
+        for (int i = 2; i < nFirstPage; ++i)
+            ChangeControl(root, 1, i, [](QJsonObject& control) { control["position"] = QJsonObject{{"x", 46}, {"y", 40}}; });
+    }
+    WriteBytes(sPath, QJsonDocument(root).toJson());
+
+    LogCapture log;
+    std::unique_ptr<QReportEditorDialog> pEditor(OpenEditor(ReportFileKind, sPath, "placed"));
+    pEditor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pEditor.get()));
+    QCOMPARE(NoticeText(*pEditor), QString());
+    QCOMPARE(log.Texts().filter("read in part"), QStringList());
+    QCOMPARE(pEditor->ElementCount(), nElements);
+    for (const QReportGraphicsView* pPage : pEditor->GetPageMap()) {
+        const QVector<ControlPositionInfo> controls = pPage->GetControls();
+        for (int i = 0; i < controls.size(); ++i) {
+            const QRectF placed(QPointF(controls[i].x, controls[i].y), controls[i].size);
+            QVERIFY2(pPage->GetContentRect().contains(placed), qPrintable(sGeometry));
+            for (int j = 0; j < i; ++j)
+                QVERIFY(!placed.intersects(QRectF(QPointF(controls[j].x, controls[j].y), controls[j].size)));
+        }
+    }
+    QVERIFY(!pEditor->HasChanges());
+
+    // Saved over without a question: nothing of the file is lost.
+    int nAsked = 0;
+    AnswerNextBox(&guard, [&nAsked](QTipMessageBoxByER& box) {
+        ++nAsked;
+        box.reject();
+    });
+    pEditor->findChild<QPushButton*>("btnExportFileBySave")->click();
+    QCOMPARE(nAsked, 0);
+    QCOMPARE(NoticeText(*pEditor), QString::fromUtf8("保存成功"));
+}
+
 void ReportFileTest::templateReadInPartIsTold()
 {
     TempAppDir app;

@@ -30,6 +30,8 @@ private slots:
     void newerFormatToldAndAskedBeforeReplacing();
     void valuesTheEditorCannotTakeAreTold_data();
     void valuesTheEditorCannotTakeAreTold();
+    void geometryThePageDoesNotAllowIsNotTold_data();
+    void geometryThePageDoesNotAllowIsNotTold();
     void templateReadInPartIsTold();
     void photoWithoutAValidNumberBindsNothing_data();
     void photoWithoutAValidNumberBindsNothing();

@@ -278,6 +278,13 @@ bool WaitForCover(const QWidget& tile)
     return pCover && QTest::qWaitFor([pCover, sLoading] { return pCover->text() != sLoading; }, kReadingDeadlineMs);
 }
 
+bool ReadWhole(const QReportEditorDialog& editor)
+{
+    // A report of thousands of elements on a loaded machine under the sanitizers takes minutes.
+    constexpr int kHangMs = 15 * 60 * 1000;
+    return QTest::qWaitFor([&editor] { return !editor.IsReading(); }, kHangMs);
+}
+
 QStringList TickedRows(QEditorComboDialog& picker)
 {
     auto* pList = picker.findChild<QListWidget*>("listWidgetEditorCombo");

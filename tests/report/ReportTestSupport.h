@@ -15,6 +15,7 @@
 
 class QGraphicsScene;
 class QObject;
+class QReportEditorDialog;
 class QEditorComboDialog;
 class QTipMessageBoxByER;
 class QWidget;
@@ -95,6 +96,10 @@ void WaitForTiles(QListWidget* pList, int nCount);
 bool WaitForChosenPicture(const QReportEditorDialog& editor);
 // Waits in the same way until a file tile shows what reading its cover gave.
 bool WaitForCover(const QWidget& tile);
+
+// Waits until an editor has read the file it was opened on (it reads it after InitDocument has returned); false when
+// it has not by a deadline that only catches a hang.
+[[nodiscard]] bool ReadWhole(const QReportEditorDialog& editor);
 
 // The row texts of a picker's list that carry a tick.
 QStringList TickedRows(QEditorComboDialog& picker);

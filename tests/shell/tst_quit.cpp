@@ -18,6 +18,8 @@
 #include "QOnlineAnalysisWidget.h"
 #include "QReportEditorDialog.h"
 #include "QReportGraphicsView.h"
+#include "ReportControlType.h"
+#include "ReportFileCodec.h"
 #include "ReportFileType.h"
 #include "QEditorTextItem.h"
 #include "MaskLayerDialog.h"
@@ -40,6 +42,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -193,6 +196,47 @@ QWidget* ShownChangedReport()
     return pEditor && pEditor->HasChanges() ? pEditor : nullptr;
 }
 
+// A report of the most elements a report holds, each a text of the most characters the editor takes, opened as the
+// report page opens it: shown, then read.
+void OpenLargeReport(const QString& sPath)
+{
+    ReportFileCodec::DocumentRecord document;
+    const QString sText = QString("Measured at the east wall. ").repeated(ReportFileCodec::kMaxTextLength / 27 + 1)
+                              .left(ReportFileCodec::kMaxTextLength);
+    int nIndex = 0;
+    for (int nPage = 1; nPage <= ReportFileCodec::kMaxPages; ++nPage) {
+        ReportFileCodec::PageRecord page;
+        page.nNumber = nPage;
+        for (int i = 0; i < ReportPageGeometry::kMaxPageControls; ++i) {
+            ReportFileCodec::ControlRecord text;
+            text.nIndex = ++nIndex;
+            text.nType = BodyTextControl;
+            text.pos = QPointF(46, 40);
+            text.size = QSizeF(516, 35);
+            text.bHasContent = true;
+            text.text = {sText, 14, QString("MiSans"), int(Qt::AlignLeft)};
+            page.controls.append(text);
+        }
+        document.pages.append(page);
+    }
+    QDir().mkpath(QFileInfo(sPath).path());
+    QFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ReportFileCodec::Write(document, ReportFileKind)) <= 0)
+        return;
+    file.close();
+    auto* pEditor = new QReportEditorDialog(nullptr);
+    pEditor->show();
+    pEditor->InitDocument(ReportFileKind, 1, sPath, "large", "large.tpr");
+}
+
+// The editor once it builds the pages of the file it reads, its progress under way.
+QWidget* ShownReportBeingRead()
+{
+    auto* pEditor = Shown<QReportEditorDialog>();
+    auto* pBar = pEditor ? pEditor->findChild<QProgressBar*>("progressBarReadingByReportEditor") : nullptr;
+    return pBar && pEditor->IsReading() && pBar->isVisible() && pBar->value() > 0 ? pEditor : nullptr;
+}
+
 // The frames the camera plugged in beside the stalled one sends before its own read stalls: it takes the other's
 // place only with its first picture, which comes after its first kFirstShownFrame frames.
 constexpr long long kFramesBeforeStall = CameraVX310MaxThread::kFirstShownFrame + 20;
@@ -293,6 +337,8 @@ Opening OpeningOf(const QString& sDialog, const QString& sAppDir)
         return {&OpenReportSaveQuestion, &Shown<QTipMessageBoxByER>};
     if (sDialog == "changed report")
         return {&OpenChangedReport, &ShownChangedReport};
+    if (sDialog == "report being read")
+        return {[sAppDir](AppWidget&) { OpenLargeReport(sAppDir + "/Export/Report/large.tpr"); }, &ShownReportBeingRead};
     if (sDialog == "3D surface")
         return {&Open3DSurface, &Shown<Q3DAnalysisDialog>};
     if (sDialog == "firmware wizard uploading")
@@ -455,6 +501,9 @@ void TestQuit::quitWithDialogOpen_data()
     // A quit the system asks for ends at once, also with work not saved (the window's close asks about it).
     for (const char* pszRoute : {"SIGTERM", "SIGINT"})
         QTest::addRow("changed report, %s", pszRoute) << "changed report" << pszRoute << "QReportEditorDialog";
+    // A report being read holds the window's thread a few elements at a time: the quit comes between two of them.
+    for (const char* pszRoute : {"SIGTERM", "window close"})
+        QTest::addRow("report being read, %s", pszRoute) << "report being read" << pszRoute << "QReportEditorDialog";
 }
 
 void TestQuit::quitWithDialogOpen()

@@ -962,9 +962,15 @@ void QOnlineAnalysisWidget::ShowInserted(int nOpened)
 void QOnlineAnalysisWidget::PrepareCorrectTemp()
 {
     m_pCorrectTemp->GetTempCorrectTable(m_eDeviceType);
-    // Without its table the correction leaves every temperature as the camera measured it.
+    // Without its table or library the correction leaves every temperature as the camera measured it.
     if (!m_pCorrectTemp->TakeMissingTableNotice().isEmpty())
         TellOnce(tr("缺少温度校正表，温度未经校正"), ToastTip::PlainTip);
+    const QString sUnusable = m_pCorrectTemp->TakeUnusableFileNotice();
+    if (!sUnusable.isEmpty()) {
+        // Named as it lies in the program's folder, where a reinstallation puts it back.
+        const QString sFile = QDir(AppSettings::ApplicationDirectory()).relativeFilePath(sUnusable);
+        TellOnce(tr("温度校正文件无法使用：%1，温度未经校正").arg(sFile), ToastTip::PlainTip);
+    }
     m_pCorrectTemp->SetDistance(g_fDistance);
     m_pCorrectTemp->SetEmissivity(g_fEmissivity);
     m_pCorrectTemp->SetAtmosphericTemp(g_fAtmosphericTemp);

@@ -952,6 +952,8 @@ void QOnlineAnalysisWidget::ShowInserted(int nOpened)
                                     LiveCamera::MayOpenAgain(m_eNoCameraReason));
         return;
     }
+    // Whether its temperatures are corrected is told of a camera that opened, not of one that cannot be used at all.
+    TellUncorrected();
     m_pVideoView->SetCameraName(m_sCameraTitle);
     emit signal_setOnlineTitleStatus(true);
     slot_btnOnlineMove();
@@ -962,6 +964,13 @@ void QOnlineAnalysisWidget::ShowInserted(int nOpened)
 void QOnlineAnalysisWidget::PrepareCorrectTemp()
 {
     m_pCorrectTemp->GetTempCorrectTable(m_eDeviceType);
+    m_pCorrectTemp->SetDistance(g_fDistance);
+    m_pCorrectTemp->SetEmissivity(g_fEmissivity);
+    m_pCorrectTemp->SetAtmosphericTemp(g_fAtmosphericTemp);
+}
+
+void QOnlineAnalysisWidget::TellUncorrected()
+{
     // Without its table or library the correction leaves every temperature as the camera measured it.
     if (!m_pCorrectTemp->TakeMissingTableNotice().isEmpty())
         TellOnce(tr("缺少温度校正表，温度未经校正"), ToastTip::PlainTip);
@@ -971,9 +980,6 @@ void QOnlineAnalysisWidget::PrepareCorrectTemp()
         const QString sFile = QDir(AppSettings::ApplicationDirectory()).relativeFilePath(sUnusable);
         TellOnce(tr("温度校正文件无法使用：%1，温度未经校正").arg(sFile), ToastTip::PlainTip);
     }
-    m_pCorrectTemp->SetDistance(g_fDistance);
-    m_pCorrectTemp->SetEmissivity(g_fEmissivity);
-    m_pCorrectTemp->SetAtmosphericTemp(g_fAtmosphericTemp);
 }
 
 void QOnlineAnalysisWidget::GetCameraShown(bool& bIsInsert, QString& sCameraName, DeviceType& eDeviceType) const

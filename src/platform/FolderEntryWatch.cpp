@@ -134,8 +134,9 @@ void FolderEntryWatch::WatchWithin(const QString& sName)
 {
     StopWatchingWithin(sName);
     // A folder within that cannot be watched is still told as an entry of the folder when it changes.
+    // A link back to the folder itself shares its watch, which stays the folder's.
     const int nWatch = AddWatch(m_nFd, m_sPath + QLatin1Char('/') + sName, kEvents);
-    if (nWatch >= 0)
+    if (nWatch >= 0 && nWatch != m_nWatch)
         m_within.insert(nWatch, sName);
 }
 

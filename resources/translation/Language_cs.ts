@@ -1481,6 +1481,10 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Nahrávání videa se nezdařilo; nahraná část je ve složce knihovny „Photo“: %1</translation>
     </message>
+    <message>
+        <source>温度校正文件无法使用：%1，温度未经校正</source>
+        <translation>Soubor korekce teploty %1 nelze použít; teploty nejsou korigovány</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1481,6 +1481,10 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Die Videoaufnahme ist fehlgeschlagen; das Aufgenommene liegt in der Medienbibliothek im Ordner „Photo“: %1</translation>
     </message>
+    <message>
+        <source>温度校正文件无法使用：%1，温度未经校正</source>
+        <translation>Die Temperaturkorrekturdatei %1 ist nicht verwendbar; Temperaturen werden nicht korrigiert</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1481,6 +1481,10 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Recording failed; what was recorded is in the library folder "Photo": %1</translation>
     </message>
+    <message>
+        <source>温度校正文件无法使用：%1，温度未经校正</source>
+        <translation>The temperature correction file %1 cannot be used; temperatures are not corrected</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1481,6 +1481,10 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Error al grabar el vídeo; lo grabado está en la carpeta «Photo» de la biblioteca multimedia: %1</translation>
     </message>
+    <message>
+        <source>温度校正文件无法使用：%1，温度未经校正</source>
+        <translation>No se puede usar el archivo de corrección de temperatura %1; las temperaturas no se corrigen</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1481,6 +1481,10 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>L’enregistrement vidéo a échoué ; la partie enregistrée se trouve dans le dossier « Photo » de la médiathèque : %1</translation>
     </message>
+    <message>
+        <source>温度校正文件无法使用：%1，温度未经校正</source>
+        <translation>Le fichier de correction de température %1 est inutilisable ; températures non corrigées</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1481,6 +1481,10 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Registrazione video non riuscita; la parte registrata è nella cartella “Photo” della libreria multimediale: %1</translation>
     </message>
+    <message>
+        <source>温度校正文件无法使用：%1，温度未经校正</source>
+        <translation>Impossibile usare il file di correzione della temperatura %1; le temperature non sono corrette</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1481,6 +1481,10 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Video-opname mislukt; het opgenomen deel staat in de map ‘Photo’ van de mediabibliotheek: %1</translation>
     </message>
+    <message>
+        <source>温度校正文件无法使用：%1，温度未经校正</source>
+        <translation>Het temperatuurcorrectiebestand %1 is onbruikbaar; temperaturen worden niet gecorrigeerd</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1481,6 +1481,10 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Nie udało się nagrać wideo; nagrana część jest w folderze biblioteki „Photo”: %1</translation>
     </message>
+    <message>
+        <source>温度校正文件无法使用：%1，温度未经校正</source>
+        <translation>Nie można użyć pliku korekcji temperatury %1; temperatury nie są korygowane</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

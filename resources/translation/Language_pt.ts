@@ -1481,6 +1481,10 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>Falha na gravação de vídeo; a parte gravada está na pasta “Photo” da biblioteca de mídia: %1</translation>
     </message>
+    <message>
+        <source>温度校正文件无法使用：%1，温度未经校正</source>
+        <translation>Não é possível usar o arquivo de correção de temperatura %1; as temperaturas não são corrigidas</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -1481,6 +1481,10 @@
         <source>录像失败，已录下的部分保存在素材库“Photo”：%1</source>
         <translation>錄影失敗，已錄下的部分儲存在媒體庫「Photo」：%1</translation>
     </message>
+    <message>
+        <source>温度校正文件无法使用：%1，温度未经校正</source>
+        <translation>溫度校正檔案無法使用：%1，溫度未經校正</translation>
+    </message>
 </context>
 <context>
     <name>QPhotoFileItemByER</name>

@@ -12,6 +12,7 @@ ENGLISH = {
     '程序文件夹路径过长，此相机最多支持 %1 字节': "The program's folder path is too long for this camera (at most %1 bytes)",
     '相机的双光标定不可用，融合模式和可见光模式已关闭': "The camera's dual-light calibration cannot be used; the fused modes and the visible-light mode are off",
     '缺少温度校正表，温度未经校正': 'Temperature correction tables are missing; temperatures are not corrected',
+    '温度校正文件无法使用：%1，温度未经校正': 'The temperature correction file %1 cannot be used; temperatures are not corrected',
     '相机无法打开': 'The camera cannot be opened',
     '相机未响应登录': 'The camera does not answer its login',
     '请拔下相机后重新连接': 'Unplug the camera and connect it again',

@@ -265,6 +265,7 @@ TEXTS = {
     '编辑模板': 'Upravit',
     '缩小': 'Oddálit',
     '缺少温度校正表，温度未经校正': 'Chybí tabulky korekce teploty; teploty nejsou korigovány',
+    '温度校正文件无法使用：%1，温度未经校正': 'Soubor korekce teploty %1 nelze použít; teploty nejsou korigovány',
     '自定义': 'Vlastní',
     '自定义发射率': 'Vlastní emisivita',
     '融合距离': 'Vzdálenost fúze',

@@ -265,6 +265,7 @@ TEXTS = {
     '编辑模板': 'Bearbeiten',
     '缩小': 'Verkleinern',
     '缺少温度校正表，温度未经校正': 'Temperaturkorrekturtabellen fehlen; Temperaturen werden nicht korrigiert',
+    '温度校正文件无法使用：%1，温度未经校正': 'Die Temperaturkorrekturdatei %1 ist nicht verwendbar; Temperaturen werden nicht korrigiert',
     '自定义': 'Benutzerdefiniert',
     '自定义发射率': 'Benutzerdefinierter Emissionsgrad',
     '融合距离': 'Fusionsabstand',

@@ -265,6 +265,7 @@ TEXTS = {
     '编辑模板': 'Editar',
     '缩小': 'Alejar',
     '缺少温度校正表，温度未经校正': 'Faltan las tablas de corrección de temperatura; las temperaturas no se corrigen',
+    '温度校正文件无法使用：%1，温度未经校正': 'No se puede usar el archivo de corrección de temperatura %1; las temperaturas no se corrigen',
     '自定义': 'Personalizado',
     '自定义发射率': 'Emisividad personalizada',
     '融合距离': 'Distancia de fusión',

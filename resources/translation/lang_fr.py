@@ -265,6 +265,7 @@ TEXTS = {
     '编辑模板': 'Modifier',
     '缩小': 'Zoom arrière',
     '缺少温度校正表，温度未经校正': 'Tables de correction de température manquantes ; températures non corrigées',
+    '温度校正文件无法使用：%1，温度未经校正': 'Le fichier de correction de température %1 est inutilisable ; températures non corrigées',
     '自定义': 'Personnalisé',
     '自定义发射率': 'Émissivité personnalisée',
     '融合距离': 'Distance de fusion',

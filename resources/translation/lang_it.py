@@ -265,6 +265,7 @@ TEXTS = {
     '编辑模板': 'Modifica',
     '缩小': 'Zoom indietro',
     '缺少温度校正表，温度未经校正': 'Mancano le tabelle di correzione della temperatura; le temperature non sono corrette',
+    '温度校正文件无法使用：%1，温度未经校正': 'Impossibile usare il file di correzione della temperatura %1; le temperature non sono corrette',
     '自定义': 'Personalizzato',
     '自定义发射率': 'Emissività personalizzata',
     '融合距离': 'Distanza di fusione',

@@ -265,6 +265,7 @@ TEXTS = {
     '编辑模板': 'Bewerken',
     '缩小': 'Uitzoomen',
     '缺少温度校正表，温度未经校正': 'Temperatuurcorrectietabellen ontbreken; temperaturen worden niet gecorrigeerd',
+    '温度校正文件无法使用：%1，温度未经校正': 'Het temperatuurcorrectiebestand %1 is onbruikbaar; temperaturen worden niet gecorrigeerd',
     '自定义': 'Aangepast',
     '自定义发射率': 'Aangepaste emissiviteit',
     '融合距离': 'Fusieafstand',

@@ -265,6 +265,7 @@ TEXTS = {
     '编辑模板': 'Edytuj',
     '缩小': 'Pomniejsz',
     '缺少温度校正表，温度未经校正': 'Brak tabel korekcji temperatury; temperatury nie są korygowane',
+    '温度校正文件无法使用：%1，温度未经校正': 'Nie można użyć pliku korekcji temperatury %1; temperatury nie są korygowane',
     '自定义': 'Własny',
     '自定义发射率': 'Własna emisyjność',
     '融合距离': 'Odległość fuzji',

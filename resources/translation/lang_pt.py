@@ -265,6 +265,7 @@ TEXTS = {
     '编辑模板': 'Editar',
     '缩小': 'Reduzir',
     '缺少温度校正表，温度未经校正': 'Faltam as tabelas de correção de temperatura; as temperaturas não são corrigidas',
+    '温度校正文件无法使用：%1，温度未经校正': 'Não é possível usar o arquivo de correção de temperatura %1; as temperaturas não são corrigidas',
     '自定义': 'Personalizado',
     '自定义发射率': 'Emissividade personalizada',
     '融合距离': 'Distância de fusão',

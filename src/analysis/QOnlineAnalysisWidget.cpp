@@ -940,6 +940,8 @@ void QOnlineAnalysisWidget::ShowInserted(int nOpened)
                                     LiveCamera::MayOpenAgain(m_eNoCameraReason));
         return;
     }
+    // Whether its temperatures are corrected is told of a camera that opened, not of one that cannot be used at all.
+    TellUncorrected();
     m_pVideoView->SetCameraName(m_sCameraTitle);
     emit signal_setOnlineTitleStatus(true);
     slot_btnOnlineMove();
@@ -950,12 +952,22 @@ void QOnlineAnalysisWidget::ShowInserted(int nOpened)
 void QOnlineAnalysisWidget::PrepareCorrectTemp()
 {
     m_pCorrectTemp->GetTempCorrectTable(m_eDeviceType);
-    // Without its table the correction leaves every temperature as the camera measured it.
-    if (!m_pCorrectTemp->TakeMissingTableNotice().isEmpty())
-        TellOnce(tr("缺少温度校正表，温度未经校正"), ToastTip::PlainTip);
     m_pCorrectTemp->SetDistance(g_fDistance);
     m_pCorrectTemp->SetEmissivity(g_fEmissivity);
     m_pCorrectTemp->SetAtmosphericTemp(g_fAtmosphericTemp);
+}
+
+void QOnlineAnalysisWidget::TellUncorrected()
+{
+    // Without its table or library the correction leaves every temperature as the camera measured it.
+    if (!m_pCorrectTemp->TakeMissingTableNotice().isEmpty())
+        TellOnce(tr("缺少温度校正表，温度未经校正"), ToastTip::PlainTip);
+    const QString sUnusable = m_pCorrectTemp->TakeUnusableFileNotice();
+    if (!sUnusable.isEmpty()) {
+        // Named as it lies in the program's folder, where a reinstallation puts it back.
+        const QString sFile = QDir(AppSettings::ApplicationDirectory()).relativeFilePath(sUnusable);
+        TellOnce(tr("温度校正文件无法使用：%1，温度未经校正").arg(sFile), ToastTip::PlainTip);
+    }
 }
 
 void QOnlineAnalysisWidget::GetCameraShown(bool& bIsInsert, QString& sCameraName, DeviceType& eDeviceType) const

@@ -292,6 +292,8 @@ private:
     // Back to the no-camera pages: loading stopped, stream flags cleared, pane menu and fusion off.
     void LeaveLiveView();
     void PrepareCorrectTemp();
+    // Tells, once per file, that the temperatures of the camera opened are not corrected, and why.
+    void TellUncorrected();
     LiveCamera::OpenParams CurrentOpenParams(const QString& sCameraName) const;
     // The active window is the page's own window or one that it owns (a box, the full-screen view, a menu).
     [[nodiscard]] bool HasOwnWindowActive() const;

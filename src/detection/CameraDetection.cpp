@@ -2,13 +2,13 @@
 
 #include "AppLog.h"
 #include "AppSettings.h"
+#include "DriverFile.h"
 #include "DriverLibrary.h"
 #include "FolderEntryWatch.h"
 #include "UvcDriver.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QTimer>
 
@@ -300,7 +300,9 @@ void CameraDetection::RegisterDeviceNotify()
             &CameraDetection::slot_deviceChanged, Qt::UniqueConnection);
     if (!m_pProvider->Monitor().Start())
         qDebug() << "注册失败";
-    m_pDriverFolders->Watch(AppSettings::ApplicationDirectory() + kDriverFolder);
+    // The model folders and the driver files in them: a folder or a file put back is noticed alike.
+    m_pDriverFolders->Watch(AppSettings::ApplicationDirectory() + kDriverFolder,
+                            FolderEntryWatch::Reach::EntriesOfFoldersWithin);
     RecordPresentCameras();
     if (!ScanUsbDevice())
         FindFirmwareSerialDevice();
@@ -599,7 +601,7 @@ bool CameraDetection::FindFamilyCamera(const QString& sDevicePath)
     QString sMissing;
     probe.sFolder = FreeProbeFolder(eNoCopy, sMissing);
     if (probe.sFolder.isEmpty()) {
-        HoldBack(sDevicePath, eNoCopy, eNoCopy == CameraWait::DriverMissing ? sMissing : QString());
+        HoldBack(sDevicePath, eNoCopy, eNoCopy == CameraWait::DriverHeld ? QString() : sMissing);
         return true;
     }
     // The camera state changes only when the camera is announced.
@@ -720,13 +722,19 @@ QString CameraDetection::FreeProbeFolder(CameraWait& eWhy, QString& sMissing) co
     static constexpr Copy kCopies[] = {{PublicDefsData::VX310, kUvcLibraryFolder},
                                        {PublicDefsData::VX310Plus, "/dll/dll_x310p"},
                                        {PublicDefsData::VR310, "/dll/dll_r310"}};
+    // A copy there that may not be loaded (a pipe, a file cut short) is passed over like one that is missing.
     eWhy = CameraWait::DriverMissing;
+    QString sUnusable;
     for (const Copy& copy : kCopies) {
         const QString sFolder = QString::fromLatin1(copy.pszFolder);
         const QString sFile = DriverLibrary::ModelLibraryPath(sFolder, kUvcLibraryName);
-        if (!QFileInfo(sFile).isFile()) {
-            if (sMissing.isEmpty())
-                sMissing = sFile;
+        const DriverFile::Finding finding = DriverFile::Examine(sFile);
+        if (!finding.IsUsable()) {
+            QString& sFirst = finding.eVerdict == DriverFile::Verdict::Missing ? sMissing : sUnusable;
+            if (sFirst.isEmpty())
+                sFirst = sFile;
+            if (finding.eVerdict != DriverFile::Verdict::Missing)
+                LOG_INFO(QString("driver copy passed over: %1 (%2)").arg(sFile, finding.sReason));
             continue;
         }
         if (m_fnDriversHeld && m_fnDriversHeld(copy.eType)) {
@@ -735,9 +743,14 @@ QString CameraDetection::FreeProbeFolder(CameraWait& eWhy, QString& sMissing) co
         }
         return sFolder;
     }
-    // Every copy there is held, and others are missing: those are what the camera waits for.
-    if (!sMissing.isEmpty())
+    // Every copy there is held, and others are missing or cannot be loaded: those are what the camera waits for, a
+    // damaged one first.
+    if (!sUnusable.isEmpty()) {
+        eWhy = CameraWait::DriverNotLoadable;
+        sMissing = sUnusable;
+    } else if (!sMissing.isEmpty()) {
         eWhy = CameraWait::DriverMissing;
+    }
     return QString();
 }
 

@@ -154,8 +154,9 @@ private:
     // A camera of the VX310 family: probed through a copy of the driver that is there and free, and announced, or held
     // back; false when its probe failed.
     bool FindFamilyCamera(const QString& sDevicePath);
-    // The model folder of a driver copy that is there and no camera of the live page holds; empty when there is
-    // none, and then eWhy says whether a copy is there at all (sMissing: the first copy's file, for the user).
+    // The model folder of a driver copy that is there, may be loaded and no camera of the live page holds; empty when
+    // there is none, and then eWhy says whether a copy is there at all, or only copies that may not be loaded
+    // (sMissing: the file the camera waits for, for the user).
     [[nodiscard]] QString FreeProbeFolder(CameraWait& eWhy, QString& sMissing) const;
     // Files the serial number the probe read under the camera it probed, and logs it.
     // Keeps a camera back until it can be looked at, and says so when the reason is new.

@@ -102,7 +102,7 @@ bool CameraUvcThread::LoadDeviceLibraries()
     // Loaded for the calls their libraries offer; a missing one is not an error.
     const auto loadOptional = [this](const char* pszLibrary, const char* pszFunction, void*& pTarget) {
         auto* pLibrary = new QLibrary(DriverLibrary::ModelLibraryPath(m_model.pszFolder, pszLibrary));
-        if (!pLibrary->load()) {
+        if (!DriverLibrary::Load(*pLibrary, DriverLibrary::Need::Optional)) {
             delete pLibrary;
             return static_cast<QLibrary*>(nullptr);
         }

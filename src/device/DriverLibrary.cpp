@@ -2,8 +2,8 @@
 
 #include "AppLog.h"
 #include "AppSettings.h"
+#include "DriverFile.h"
 
-#include <QFileInfo>
 #include <QMutex>
 
 namespace DriverLibrary {
@@ -29,16 +29,22 @@ QString ModelLibraryPath(const QString& sModelFolder, const QString& sLibraryNam
     return AppSettings::ApplicationDirectory() + sModelFolder + "/" + PlatformFileName(sLibraryName);
 }
 
-bool Load(QLibrary& library)
+bool Load(QLibrary& library, Need eNeed)
 {
-    if (library.load())
-        return true;
     const QString sFile = library.fileName();
-    const bool bPresent = QFileInfo::exists(sFile);
-    const QString sLine = bPresent ? QString("driver library not loaded: %1 (%2)").arg(sFile, library.errorString())
+    const DriverFile::Finding finding = DriverFile::Examine(sFile);
+    if (finding.IsUsable() && library.load())
+        return true;
+    const bool bPresent = finding.eVerdict != DriverFile::Verdict::Missing;
+    if (!bPresent && eNeed == Need::Optional)
+        return false;
+    const QString sWhy = finding.IsUsable() ? library.errorString() : finding.sReason;
+    const QString sLine = bPresent ? QString("driver library not loaded: %1 (%2)").arg(sFile, sWhy)
                                    : QString("driver library missing: %1").arg(sFile);
     qDebug().noquote() << sLine;
     LOG_INFO(sLine);
+    if (eNeed == Need::Optional)
+        return false;
     QMutexLocker lock(&g_lastNotLoadedMutex);
     g_sLastNotLoaded = sFile;
     g_bLastNotLoadedPresent = bPresent;

@@ -1,11 +1,13 @@
 #include "CorrectTemp.h"
 
 #include <QDebug>
-#include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 
 #include "AppLog.h"
 #include "AppSettings.h"
+#include "DriverLibrary.h"
+#include "PlainFileReader.h"
 #include "PublicDefsData.h"
 #include "TempUnit.h"
 #include "sentemp.h"
@@ -22,6 +24,9 @@ constexpr float kHumidity = 0.45f;
 constexpr float kAirPathTemp = 25.0f;
 constexpr qint64 kTableBytes = SENTEMP_TABLE_LENGTH * qint64(sizeof(uint16_t));
 
+// The model's own copy of the correction library (types 2-4), in the model's driver folder.
+constexpr const char* kLibraryName = "libsentemp.dll";
+
 // Table 0 holds "lowF.bin", table 1 "highF.bin"; the gain picks one.
 constexpr int kTableCount = 2;
 
@@ -35,33 +40,36 @@ bool UsesModelLibrary(int eDeviceType)
     return eDeviceType == VR310 || eDeviceType == VX310 || eDeviceType == VX310Plus;
 }
 
-// Reads a whole table file; a missing file or one of the wrong size leaves 'contents' untouched. The path of a
-// file that is not there goes to pMissingTable.
-bool ReadTable(const QString& sPath, QByteArray& contents, QString* pMissingTable)
+// Reads a whole table file, opened without waiting on whatever stands at its name; a file that is missing, of the
+// wrong size or no plain file leaves 'contents' untouched. The path of a file that is not there goes to
+// pMissingTable, that of one that is there but cannot be used to pUnusable.
+bool ReadTable(const QString& sPath, QByteArray& contents, QString* pMissingTable, QString* pUnusable)
 {
-    QFile file(sPath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    using PlainFileReader::Refusal;
+    QByteArray data;
+    const Refusal eRefusal = PlainFileReader::ReadAll(sPath, data, kTableBytes);
+    if (eRefusal == Refusal::None && data.size() == kTableBytes) {
+        contents = data;
+        return true;
+    }
+    if (eRefusal == Refusal::Missing) {
         qDebug() << "Unable to open file";
-        if (!file.exists()) {
-            LOG_ERROR(QString("Correction table %1 is missing; temperatures are not corrected").arg(sPath));
-            *pMissingTable = sPath;
-        }
+        LOG_ERROR(QString("Correction table %1 is missing; temperatures are not corrected").arg(sPath));
+        *pMissingTable = sPath;
         return false;
     }
-    if (file.size() != kTableBytes) {
-        LOG_ERROR(QString("Correction table %1 has %2 bytes instead of %3; not used")
+    if (eRefusal == Refusal::None || eRefusal == Refusal::TooLarge) {
+        LOG_ERROR(QString("Correction table %1 has %2 bytes instead of %3; not used, temperatures are not corrected")
                       .arg(sPath)
-                      .arg(file.size())
+                      .arg(eRefusal == Refusal::None ? QString::number(data.size()) : QString("more"))
                       .arg(kTableBytes));
-        return false;
+    } else {
+        qDebug() << "Unable to open file";
+        LOG_ERROR(QString("Correction table %1 is not used (%2); temperatures are not corrected")
+                      .arg(sPath, PlainFileReader::Reason(eRefusal)));
     }
-    QByteArray data = file.readAll();
-    if (data.size() != kTableBytes) {
-        LOG_ERROR(QString("Correction table %1 could not be read whole").arg(sPath));
-        return false;
-    }
-    contents = data;
-    return true;
+    *pUnusable = sPath;
+    return false;
 }
 } // namespace
 
@@ -189,22 +197,29 @@ bool CorrectTemp::GetTempCorrectTable(int eDeviceType)
     std::atomic_store(&m_tables, std::shared_ptr<const CorrectTempTables>());
     m_nDeviceType = eDeviceType;
     m_sMissingTable.clear();
-    auto tables = LoadTables(eDeviceType, &m_sMissingTable);
+    m_sUnusableFile.clear();
+    auto tables = LoadTables(eDeviceType, &m_sMissingTable, &m_sUnusableFile);
     if (!tables)
         return false;
     std::atomic_store(&m_tables, tables);
     return true;
 }
 
-QString CorrectTemp::TakeMissingTableNotice()
+QString CorrectTemp::TakeMissingTableNotice() { return NoticeOnce("missing", m_sMissingTable); }
+
+QString CorrectTemp::TakeUnusableFileNotice() { return NoticeOnce("unusable", m_sUnusableFile); }
+
+QString CorrectTemp::NoticeOnce(const char* pszKind, const QString& sFile)
 {
-    if (m_sMissingTable.isEmpty() || m_reportedMissingTables.contains(m_sMissingTable))
+    const QString sKey = QString("%1 %2").arg(pszKind, sFile);
+    if (sFile.isEmpty() || m_reported.contains(sKey))
         return QString();
-    m_reportedMissingTables.insert(m_sMissingTable);
-    return m_sMissingTable;
+    m_reported.insert(sKey);
+    return sFile;
 }
 
-std::shared_ptr<const CorrectTempTables> CorrectTemp::LoadTables(int eDeviceType, QString* pMissingTable) const
+std::shared_ptr<const CorrectTempTables> CorrectTemp::LoadTables(int eDeviceType, QString* pMissingTable,
+                                                                 QString* pUnusableFile) const
 {
     const QString sFolder = TableFolder(eDeviceType);
     if (sFolder.isEmpty())
@@ -216,30 +231,28 @@ std::shared_ptr<const CorrectTempTables> CorrectTemp::LoadTables(int eDeviceType
     if (UsesModelLibrary(eDeviceType)) {
         // The library stays loaded until the process ends (deleting a QLibrary does not unload it): unloading on
         // a worker thread while the GUI thread loads the same library again is not safe.
-        tables->library = std::make_shared<QLibrary>(sAppDir + LibraryFolder(eDeviceType) + "/libsentemp");
-        if (!tables->library->load())
+        const QString sLibrary = DriverLibrary::ModelLibraryPath(LibraryFolder(eDeviceType), kLibraryName);
+        tables->library = std::make_shared<QLibrary>(sLibrary);
+        const auto unusable = [pUnusableFile, &sLibrary](const QString& sWhy) {
+            LOG_ERROR(QString("Correction library %1 %2; temperatures are not corrected").arg(sLibrary, sWhy));
+            *pUnusableFile = sLibrary;
             return nullptr;
-        const auto resolve = [&tables](const char* pName) {
-            QFunctionPointer pFunction = tables->library->resolve(pName);
-            if (!pFunction)
-                qDebug().noquote() << QString("%1 not found!").arg(pName);
-            return pFunction;
         };
-        tables->readTau = reinterpret_cast<ReadTauFn>(resolve("read_tau_with_target_temp_and_dist"));
-        if (!tables->readTau)
-            return nullptr;
-        tables->tempCorrect = reinterpret_cast<TempCorrectFn>(resolve("temp_correct"));
-        if (!tables->tempCorrect)
-            return nullptr;
-        tables->reverseTempCorrect = reinterpret_cast<ReverseTempCorrectFn>(resolve("reverse_temp_correct"));
-        if (!tables->reverseTempCorrect)
-            return nullptr;
+        if (!DriverLibrary::Load(*tables->library, DriverLibrary::Need::Optional))
+            return unusable(QFileInfo::exists(sLibrary) ? "cannot be loaded" : "is missing");
+        const auto resolve = [&tables](const char* pName, auto*& pTarget) {
+            return DriverLibrary::Resolve(*tables->library, pName, pTarget);
+        };
+        if (!resolve("read_tau_with_target_temp_and_dist", tables->readTau) ||
+            !resolve("temp_correct", tables->tempCorrect) ||
+            !resolve("reverse_temp_correct", tables->reverseTempCorrect))
+            return unusable("lacks a call of the correction");
     }
 
     const QString sPath = sAppDir + sFolder;
-    if (!ReadTable(QString("%1/%2").arg(sPath, "highF.bin"), tables->tables[1], pMissingTable))
+    if (!ReadTable(QString("%1/%2").arg(sPath, "highF.bin"), tables->tables[1], pMissingTable, pUnusableFile))
         return nullptr;
-    if (!ReadTable(QString("%1/%2").arg(sPath, "lowF.bin"), tables->tables[0], pMissingTable))
+    if (!ReadTable(QString("%1/%2").arg(sPath, "lowF.bin"), tables->tables[0], pMissingTable, pUnusableFile))
         return nullptr;
     return tables;
 }

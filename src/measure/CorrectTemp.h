@@ -48,13 +48,17 @@ public:
     ~CorrectTemp() override;
 
     // GUI thread. Loads the two tables (and, for types 2-4, the model's own library) for a device type. The
-    // object is not loaded from the start of the call until a load succeeds. A table file that is not there is
-    // named in the log.
+    // object is not loaded from the start of the call until a load succeeds. A file that keeps it from correcting
+    // (a table missing, of the wrong size or no plain file; the library missing, refused by the rule every driver
+    // file is loaded by, or lacking a call) is named in the log.
     bool GetTempCorrectTable(int eDeviceType);
     // GUI thread. The table file whose absence kept the last load from correcting, the first time this object
     // finds that file missing; empty when the last load found its tables, failed otherwise, or the file was
     // already reported.
     QString TakeMissingTableNotice();
+    // GUI thread. The correction file (library or table) that is there, or the library that is missing, and kept
+    // the last load from correcting, the first time this object finds that file so; empty otherwise.
+    QString TakeUnusableFileNotice();
 
     void SetDistance(float fDistance) { m_fDistance.store(fDistance, std::memory_order_relaxed); }
     void SetEmissivity(float fEmissivity) { m_fEmissivity.store(fEmissivity, std::memory_order_relaxed); }
@@ -77,8 +81,12 @@ public:
     [[nodiscard]] static QString LibraryFolder(int eDeviceType);
 
 private:
-    // pMissingTable receives the path of a table file that is not there.
-    std::shared_ptr<const CorrectTempTables> LoadTables(int eDeviceType, QString* pMissingTable) const;
+    // pMissingTable receives the path of a table file that is not there, pUnusableFile that of any other file
+    // that kept the load from correcting.
+    std::shared_ptr<const CorrectTempTables> LoadTables(int eDeviceType, QString* pMissingTable,
+                                                        QString* pUnusableFile) const;
+    // sFile the first time this object reports it under sKind; empty after.
+    QString NoticeOnce(const char* pszKind, const QString& sFile);
 
     QMutex m_loadMutex;
     std::shared_ptr<const CorrectTempTables> m_tables; // read and replaced with std::atomic_load/_store
@@ -88,5 +96,6 @@ private:
     std::atomic<int> m_nGain{0};
     int m_nDeviceType = 0;
     QString m_sMissingTable;
-    QSet<QString> m_reportedMissingTables;
+    QString m_sUnusableFile;
+    QSet<QString> m_reported; // kind and path of each file reported
 };

@@ -11,6 +11,7 @@
 
 #include "AppSettings.h"
 #include "CorrectTemp.h"
+#include "PlantedThing.h"
 #include "sentemp.h"
 
 #include <spdlog/sinks/ringbuffer_sink.h>
@@ -59,6 +60,8 @@ private slots:
     void missingTableNamedAndNoticedOnce();
     void wrongSizeTableRefused_data();
     void wrongSizeTableRefused();
+    void unusableFileIsNamedAndNoticedOnce_data();
+    void unusableFileIsNamedAndNoticedOnce();
     void snapshotSurvivesReload();
     void reloadWhileAnotherThreadCorrects();
     void pointTempOfModelLibrary_data();
@@ -374,6 +377,85 @@ void TestCorrectTemp::wrongSizeTableRefused()
     float fOut = 0.0f;
     QCOMPARE(correct.CorrectTempValue(70.0f, &fOut), false);
     QCOMPARE(fOut, 70.0f);
+}
+
+void TestCorrectTemp::unusableFileIsNamedAndNoticedOnce_data()
+{
+    // What stands at the name of one correction file of a model (below the application directory).
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<QString>("sFile");
+    QTest::addColumn<QString>("sThing");
+    const QString sLibrary = "/dll/dll_x310/" + kLibraryFile;
+    QTest::newRow("library cut short") << 3 << sLibrary << "truncated";
+    QTest::newRow("library of random bytes") << 3 << sLibrary << "garbage";
+    QTest::newRow("empty library") << 3 << sLibrary << "empty";
+    QTest::newRow("pipe at the library") << 3 << sLibrary << "pipe";
+    QTest::newRow("library missing") << 3 << sLibrary << "missing";
+    QTest::newRow("library without the correction's calls") << 3 << sLibrary << "other library";
+    QTest::newRow("table of the wrong size") << 1 << "/config/tpform/device01/lowF.bin" << "truncated";
+    QTest::newRow("pipe at a table") << 8 << "/config/tpform/device04/highF.bin" << "pipe";
+    QTest::newRow("folder at a table") << 2 << "/config/tpform/device03/highF.bin" << "folder";
+}
+
+void TestCorrectTemp::unusableFileIsNamedAndNoticedOnce()
+{
+    QFETCH(int, deviceType);
+    QFETCH(QString, sFile);
+    QFETCH(QString, sThing);
+    auto pSink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(32);
+    const std::shared_ptr<spdlog::logger> pPrevious = spdlog::default_logger();
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>("correct", pSink));
+    const auto restore = qScopeGuard([&pPrevious] { spdlog::set_default_logger(pPrevious); });
+    const auto uncorrectedLines = [&] {
+        QStringList lines;
+        for (const std::string& sLine : pSink->last_formatted())
+            lines << QString::fromStdString(sLine).trimmed();
+        return lines.filter("temperatures are not corrected");
+    };
+    const QString sPath = AppPath(sFile);
+    std::unique_ptr<PlantedThing> pPlanted;
+    if (sThing == "pipe" || sThing == "folder") {
+        pPlanted = std::make_unique<PlantedThing>(sThing == "pipe" ? PlantedThing::Pipe : PlantedThing::Folder, sPath);
+        QVERIFY(pPlanted->IsPlanted());
+    } else {
+        QVERIFY(QFile::remove(sPath));
+    }
+    if (sThing == "truncated") {
+        // Its first page: the headers that name what lies beyond.
+        QVERIFY(QFile::copy(QString(CORVALE_APP_DIR) + sFile, sPath));
+        QVERIFY(QFile::resize(sPath, 4096));
+    }
+    if (sThing == "garbage" || sThing == "empty") {
+        QFile file(sPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (sThing == "garbage") {
+            QByteArray bytes(64 * 1024, '\0');
+            for (int i = 0; i < bytes.size(); ++i)
+                bytes[i] = char((i * 7919 + 13) >> 3);
+            file.write(bytes);
+        }
+    }
+    if (sThing == "other library")
+        QVERIFY(QFile::copy(QString(CORVALE_APP_DIR) + "/libfrmconv.so", sPath));
+
+    // The program goes on, corrects nothing, and names the file once: in the log at every load, to the user the first
+    // time.
+    CorrectTemp correct;
+    QCOMPARE(correct.GetTempCorrectTable(deviceType), false);
+    correct.SetEmissivity(0.5f);
+    float fOut = 0.0f;
+    QCOMPARE(correct.CorrectTempValue(70.0f, &fOut), false);
+    QCOMPARE(fOut, 70.0f);
+    QCOMPARE(uncorrectedLines().size(), 1);
+    QVERIFY2(uncorrectedLines().last().contains(sPath), qPrintable(uncorrectedLines().last()));
+    QCOMPARE(correct.TakeUnusableFileNotice(), sPath);
+    QCOMPARE(correct.TakeUnusableFileNotice(), QString());
+    QCOMPARE(correct.TakeMissingTableNotice(), QString());
+    QCOMPARE(correct.GetTempCorrectTable(deviceType), false);
+    QCOMPARE(uncorrectedLines().size(), 2);
+    QCOMPARE(correct.TakeUnusableFileNotice(), QString());
+    if (pPlanted)
+        QVERIFY(!pPlanted->WasWaitedOn());
 }
 
 void TestCorrectTemp::snapshotSurvivesReload()

@@ -8,6 +8,7 @@
 #include "DevicePaths.h"
 #include "FakeDeviceProvider.h"
 #include "FrameRotation.h"
+#include "PlantedThing.h"
 #include "SimDeviceProvider.h"
 #include "SimSerialCamera.h"
 #include "UsbPkt.h"
@@ -129,6 +130,8 @@ private slots:
     void probeThroughACopyThatIsThere_data();
     void probeThroughACopyThatIsThere();
     void probeStopsAtMissingFunction();
+    void damagedDriverCopyIsPassedOverAndTold_data();
+    void damagedDriverCopyIsPassedOverAndTold();
     void cameraWithoutDriver_data();
     void cameraWithoutDriver();
     void captureInterfaceShape_data();
@@ -507,6 +510,62 @@ void TestCameraDetection::probeStopsAtMissingFunction()
     QTRY_COMPARE_WITH_TIMEOUT(rig.announced.last(),
                               Waits(CameraWait::DriverNotLoadable, appDir.filePath("dll/dll_x310/libsenuvc.so")), 60000);
     QCOMPARE(rig.announced.count(Waits(CameraWait::ProbeFailed)), 1);
+}
+
+void TestCameraDetection::damagedDriverCopyIsPassedOverAndTold_data()
+{
+    // The driver copies the program's folder holds, the first of them damaged: a copy cut short (its first page, whose
+    // headers name what lies beyond) or a pipe at the driver's name.
+    QTest::addColumn<QStringList>("copies");
+    QTest::addColumn<QString>("sDamage");
+    QTest::addColumn<QString>("sProbedCopy"); // the copy the probe loads; empty: none
+    for (const char* pszDamage : {"truncated", "pipe"}) {
+        QTest::addRow("the only copy, %s", pszDamage) << QStringList{"dll_x310"} << pszDamage << "";
+        QTest::addRow("the first copy %s, the second whole", pszDamage)
+            << QStringList{"dll_x310", "dll_x310p"} << pszDamage << "dll_x310p";
+    }
+}
+
+void TestCameraDetection::damagedDriverCopyIsPassedOverAndTold()
+{
+    QFETCH(QStringList, copies);
+    QFETCH(QString, sDamage);
+    QFETCH(QString, sProbedCopy);
+    QTemporaryDir appDir;
+    for (const QString& sCopy : copies) {
+        QVERIFY(QDir().mkpath(appDir.filePath("dll")));
+        QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/dll/" + sCopy, appDir.filePath("dll/" + sCopy)));
+    }
+    // The first copy is a folder of its own, with the damaged driver.
+    const QString sDamaged = appDir.filePath("dll/" + copies.first() + "/libsenuvc.so");
+    QVERIFY(QFile::remove(appDir.filePath("dll/" + copies.first())));
+    QVERIFY(QDir().mkpath(QFileInfo(sDamaged).path()));
+    std::unique_ptr<PlantedThing> pPipe;
+    if (sDamage == "pipe") {
+        pPipe = std::make_unique<PlantedThing>(PlantedThing::Pipe, sDamaged);
+        QVERIFY(pPipe->IsPlanted());
+    } else {
+        QVERIFY(QFile::copy(QString(CORVALE_APP_DIR) + "/dll/" + copies.first() + "/libsenuvc.so", sDamaged));
+        QVERIFY(QFile::resize(sDamaged, 4096));
+    }
+    AppSettings::SetApplicationDirectory(appDir.path());
+    Rig rig;
+    rig.detection.RegisterDeviceNotify();
+    rig.pFake->PlugUsbDevice(Usb(kUvcFamily));
+
+    // The damaged copy is never handed to the loader, and says why in the log.
+    QVERIFY(!SimTestHost::LogTexts().filter(QString("driver copy passed over: %1 (").arg(sDamaged)).isEmpty());
+    if (pPipe)
+        QVERIFY(!pPipe->WasWaitedOn());
+    if (!sProbedCopy.isEmpty()) {
+        // Its model is read through the whole copy.
+        QVERIFY(HasDebug(appDir.path() + "/dll/" + sProbedCopy + "/libsenuvc.so"));
+        QCOMPARE(rig.announced, QStringList{Status(true, "VX310 Thermal Camera", PublicDefsData::VX310)});
+        return;
+    }
+    // No copy it may load: the camera waits, told which file cannot be loaded.
+    QVERIFY(!rig.detection.IsCameraInsert());
+    QCOMPARE(rig.announced, QStringList{Waits(CameraWait::DriverNotLoadable, sDamaged)});
 }
 
 void TestCameraDetection::cameraWithoutDriver_data()

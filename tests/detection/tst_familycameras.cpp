@@ -21,6 +21,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -70,19 +71,32 @@ const Model& ModelNamed(const QString& sModel)
 // The name the driver lists a simulated camera under, when the scenario gives it none.
 QString ListedName(const QString& sModel) { return sModel + " Thermal Camera"; }
 
+// How the model folders of the drivers stand in an application directory: links to the build's, or folders of their
+// own with copies of its files, as the build lays them out (moving one out and back is then a folder's move).
+enum class DriverFolders { Linked, Copied };
+
 // An application directory of its own: the build's drivers (but for one folder left out), tables and simulated
 // hardware.
 class AppDir
 {
 public:
-    explicit AppDir(const QString& sLeftOut = QString())
+    explicit AppDir(const QString& sLeftOut = QString(), DriverFolders eFolders = DriverFolders::Linked)
     {
         QDir().mkpath(m_dir.filePath("config"));
         QDir().mkpath(m_dir.filePath("dll"));
         const QDir drivers(QString(CORVALE_APP_DIR) + "/dll");
         for (const QString& sFolder : drivers.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (sFolder != sLeftOut)
-                QFile::link(drivers.filePath(sFolder), m_dir.filePath("dll/" + sFolder));
+            if (sFolder == sLeftOut)
+                continue;
+            const QString sTo = m_dir.filePath("dll/" + sFolder);
+            if (eFolders == DriverFolders::Linked) {
+                QFile::link(drivers.filePath(sFolder), sTo);
+                continue;
+            }
+            QDir().mkpath(sTo);
+            const QDir folder(drivers.filePath(sFolder));
+            for (const QString& sFile : folder.entryList(QDir::Files))
+                QFile::copy(folder.filePath(sFile), sTo + "/" + sFile);
         }
         QFile::link(QString(CORVALE_APP_DIR) + "/cfg", m_dir.filePath("cfg"));
         QFile::link(QString(CORVALE_APP_DIR) + "/config/tpform", m_dir.filePath("config/tpform"));
@@ -226,6 +240,7 @@ private slots:
     void sameNameWaitIsToldOnceAndListed();
     void waitForACloseIsListedUntilItEnds();
     void cameraAnnouncedAgainKeepsItsOwnPath();
+    void driverFoldersRemovedAndRestored_data();
     void driverFoldersRemovedAndRestored();
     void lostCameraComesBackOnceItCanBeToldApart_data();
     void lostCameraComesBackOnceItCanBeToldApart();
@@ -706,9 +721,12 @@ void TestFamilyCameras::probeBesideACameraOfAnotherKind()
 
 void TestFamilyCameras::cameraPassedOverOpensOnceItsDriversAreBack()
 {
-    // A VX310Max, the only camera, plugged in while its driver folder is missing: it cannot be opened and the user is
-    // told. The folder put back, it is opened without being plugged in again.
-    AppDir app("dll_x310max");
+    // A VX310Max, the only camera, plugged in while its driver folder is moved away: it cannot be opened and the user
+    // is told. The folder moved back, it is opened without being plugged in again.
+    AppDir app(QString(), DriverFolders::Copied);
+    const QString sFolder = AppSettings::ApplicationDirectory() + "/dll/dll_x310max";
+    const QString sAway = m_scenarioDir.filePath("dll_x310max");
+    QVERIFY(!QFileInfo(sFolder).isSymLink() && QDir().rename(sFolder, sAway));
     UseScenario(m_scenarioDir, QString(R"({"devices": [%1]})").arg(Device("VX310Max", false)));
     ShownHost host;
     Show(host);
@@ -716,8 +734,7 @@ void TestFamilyCameras::cameraPassedOverOpensOnceItsDriversAreBack()
     QTRY_VERIFY_WITH_TIMEOUT(
         !SimTestHost::LogTexts().filter("the live page could not open the camera").isEmpty(), kWaitMs);
     QVERIFY(!host.page.GetCamera());
-    QVERIFY(QFile::link(QString(CORVALE_APP_DIR) + "/dll/dll_x310max",
-                        AppSettings::ApplicationDirectory() + "/dll/dll_x310max"));
+    QVERIFY(QDir().rename(sAway, sFolder));
     const auto inUse = [&] {
         return host.page.GetCamera() && host.page.GetCamera()->inherits("QCameraVX310Max") && Sim(0)->Streaming()
                && host.page.findChild<QStackedWidget*>("stackedWidgetVideo")->currentIndex() == kVideoShown;
@@ -726,10 +743,20 @@ void TestFamilyCameras::cameraPassedOverOpensOnceItsDriversAreBack()
     QVERIFY(StreamsOn(0));
 }
 
+void TestFamilyCameras::driverFoldersRemovedAndRestored_data()
+{
+    // What is moved away and back: the model folders (folders, as the build lays them out), or the driver files in
+    // them.
+    QTest::addColumn<QString>("sMoved");
+    QTest::newRow("model folders") << "";
+    QTest::newRow("driver files") << "/libsenuvc.so";
+}
+
 void TestFamilyCameras::driverFoldersRemovedAndRestored()
 {
-    // A VX310 in use; the other models' driver folders are taken away while the program runs, then put back.
-    AppDir app;
+    QFETCH(QString, sMoved);
+    // A VX310 in use; the other models' driver copies are taken away while the program runs, then put back.
+    AppDir app(QString(), DriverFolders::Copied);
     UseScenario(m_scenarioDir, QString(R"({"devices": [%1, %2]})").arg(Device("VX310", true), Device("VX310Plus", false)));
     const QStringList models{"VX310", "VX310Plus"};
     ShownHost host;
@@ -737,9 +764,12 @@ void TestFamilyCameras::driverFoldersRemovedAndRestored()
     const LiveState live{host.page, models};
     QTRY_VERIFY_WITH_TIMEOUT(live.Is(0, 0), kWaitMs);
     const QString sDrivers = AppSettings::ApplicationDirectory() + "/dll/";
-    QDir().mkpath(m_scenarioDir.filePath("moved"));
-    for (const char* pszFolder : {"dll_x310p", "dll_r310"})
-        QVERIFY(QFile::rename(sDrivers + pszFolder, m_scenarioDir.filePath(QString("moved/") + pszFolder)));
+    const QString sAway = m_scenarioDir.filePath("moved/");
+    for (const char* pszFolder : {"dll_x310p", "dll_r310"}) {
+        QVERIFY(!QFileInfo(sDrivers + pszFolder).isSymLink());
+        QVERIFY(QDir().mkpath(QFileInfo(sAway + pszFolder + sMoved).path()));
+        QVERIFY(QDir().rename(sDrivers + pszFolder + sMoved, sAway + pszFolder + sMoved));
+    }
 
     // The VX310Plus waits for the copies that are missing, and says so.
     Plug(1, true);
@@ -749,9 +779,10 @@ void TestFamilyCameras::driverFoldersRemovedAndRestored()
 
     // Put back, they are noticed: the VX310Plus is probed and taken into use, and waits no more.
     for (const char* pszFolder : {"dll_x310p", "dll_r310"})
-        QVERIFY(QFile::rename(m_scenarioDir.filePath(QString("moved/") + pszFolder), sDrivers + pszFolder));
+        QVERIFY(QDir().rename(sAway + pszFolder + sMoved, sDrivers + pszFolder + sMoved));
     QTRY_VERIFY2_WITH_TIMEOUT(live.Is(1, 0), qPrintable(live.Describe()), kWaitMs);
     QVERIFY(StreamsOn(1));
+    QVERIFY(QDir(sAway).removeRecursively());
 }
 
 void TestFamilyCameras::silentCameraOfTheSameDriversGivesTheWorkingOneBack_data()

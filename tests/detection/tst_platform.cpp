@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "DetectionTestHost.h"
 #include "DevicePaths.h"
+#include "FolderEntryWatch.h"
 #include "LinuxDeviceProvider.h"
 #include "LinuxRemovableDrives.h"
 #include "SimDeviceProvider.h"
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <SimHardware.h>
 #include <SimScenario.h>
@@ -42,6 +45,10 @@ private slots:
     void simulatedEventsAfterStart();
     void serialCameraPluggedInReportsFromTheEventLoop();
     void simulationLibraryMissing();
+    void folderWatchFollowsItsFolderWhereverItComesFrom_data();
+    void folderWatchFollowsItsFolderWhereverItComesFrom();
+    void folderWatchTellsFoldersMovedInAndOut();
+    void folderWatchTellsEntriesOfFoldersWithin();
 
 private:
     QTemporaryDir m_dir;
@@ -286,6 +293,136 @@ void TestPlatform::simulationLibraryMissing()
     QVERIFY(provider.UsbSource().PresentUsbDevices()->isEmpty());
     QCOMPARE(LogLines().size(), 1);
     QVERIFY(LogLines()[0].contains("simulated devices unavailable: "));
+}
+
+namespace {
+
+// Deadline that only catches a hang: the system tells a change at once.
+constexpr int kWatchWaitMs = 20000;
+
+// Writes a small file, as a copy into the folder does.
+bool WriteSmallFile(const QString& sPath)
+{
+    QFile file(sPath);
+    return file.open(QIODevice::WriteOnly) && file.write("report") == 6;
+}
+
+// Whether any signal the spy caught named sName.
+bool Named(const QSignalSpy& entries, const QString& sName)
+{
+    return std::any_of(entries.begin(), entries.end(),
+                       [&sName](const QList<QVariant>& signal) { return signal.at(0).toStringList().contains(sName); });
+}
+
+} // namespace
+
+void TestPlatform::folderWatchFollowsItsFolderWhereverItComesFrom_data()
+{
+    // How the folder stands when the watch begins, and how it comes to be there.
+    QTest::addColumn<QString>("sFolder"); // below the test's own folder
+    QTest::addColumn<QString>("sHow");
+    QTest::newRow("made after the watch began") << "Export/Report" << "make";
+    QTest::newRow("made with the folders above it") << "Export/Report" << "make all";
+    QTest::newRow("there, removed, made again") << "Export/Report" << "remove and make";
+    QTest::newRow("there, moved out and back") << "dll/dll_x310p" << "move out and back";
+    QTest::newRow("a file in its place, then a folder") << "Export/Report" << "file, then folder";
+    QTest::newRow("its folder above removed and made again") << "Export/Report" << "remove above and make";
+}
+
+void TestPlatform::folderWatchFollowsItsFolderWhereverItComesFrom()
+{
+    QFETCH(QString, sFolder);
+    QFETCH(QString, sHow);
+    QTemporaryDir base;
+    const QString sPath = base.filePath(sFolder);
+    const QString sAbove = QFileInfo(sPath).path();
+    const QString sAway = base.filePath("away");
+    if (sHow == "make")
+        QVERIFY(QDir().mkpath(sAbove));
+    if (sHow == "remove and make" || sHow == "move out and back" || sHow == "remove above and make")
+        QVERIFY(QDir().mkpath(sPath) && WriteSmallFile(sPath + "/before.tpr"));
+    if (sHow == "file, then folder")
+        QVERIFY(QDir().mkpath(sAbove) && WriteSmallFile(sPath));
+
+    FolderEntryWatch watch;
+    QSignalSpy entries(&watch, &FolderEntryWatch::signal_entriesChanged);
+    QSignalSpy lost(&watch, &FolderEntryWatch::signal_trackLost);
+    watch.Watch(sPath);
+    QCOMPARE(watch.Folder(), sPath);
+
+    // The folder goes (where it was there), and comes.
+    const auto wentAway = [&lost](bool bGone) {
+        QVERIFY(bGone);
+        QTRY_VERIFY_WITH_TIMEOUT(lost.count() > 0, kWatchWaitMs);
+    };
+    if (sHow == "remove and make")
+        wentAway(QDir(sPath).removeRecursively());
+    if (sHow == "move out and back")
+        wentAway(QDir().rename(sPath, sAway));
+    if (sHow == "remove above and make")
+        wentAway(QDir(sAbove).removeRecursively());
+    const int nLostBefore = lost.count();
+    if (sHow == "make")
+        QVERIFY(QDir().mkdir(sPath));
+    if (sHow == "make all" || sHow == "remove above and make")
+        QVERIFY(QDir().mkpath(sPath));
+    if (sHow == "remove and make")
+        QVERIFY(QDir().mkdir(sPath));
+    if (sHow == "move out and back")
+        QVERIFY(QDir().rename(sAway, sPath));
+    if (sHow == "file, then folder")
+        QVERIFY(QFile::remove(sPath) && QDir().mkdir(sPath));
+    // Its coming says that what it holds is to be looked at anew; what is copied in afterwards is told by name.
+    QTRY_VERIFY_WITH_TIMEOUT(lost.count() > nLostBefore, kWatchWaitMs);
+    QVERIFY(WriteSmallFile(sPath + "/copied.tpr"));
+    QTRY_VERIFY_WITH_TIMEOUT(Named(entries, "copied.tpr"), kWatchWaitMs);
+    QVERIFY(watch.IsWatching());
+}
+
+void TestPlatform::folderWatchTellsFoldersMovedInAndOut()
+{
+    // Folders are entries too: one moved in, made, moved out or removed is told by name like a file.
+    QTemporaryDir base;
+    const QString sDrivers = base.filePath("dll");
+    QVERIFY(QDir().mkpath(sDrivers) && QDir().mkpath(base.filePath("moved/dll_x310p")));
+    FolderEntryWatch watch;
+    QSignalSpy entries(&watch, &FolderEntryWatch::signal_entriesChanged);
+    QVERIFY(watch.Watch(sDrivers));
+    QVERIFY(QDir().rename(base.filePath("moved/dll_x310p"), sDrivers + "/dll_x310p"));
+    QTRY_VERIFY_WITH_TIMEOUT(Named(entries, "dll_x310p"), kWatchWaitMs);
+    entries.clear();
+    QVERIFY(QDir().mkdir(sDrivers + "/dll_r310"));
+    QTRY_VERIFY_WITH_TIMEOUT(Named(entries, "dll_r310"), kWatchWaitMs);
+    entries.clear();
+    QVERIFY(QDir().rename(sDrivers + "/dll_x310p", base.filePath("moved/dll_x310p")));
+    QVERIFY(QDir().rmdir(sDrivers + "/dll_r310"));
+    QTRY_VERIFY_WITH_TIMEOUT(Named(entries, "dll_x310p") && Named(entries, "dll_r310"), kWatchWaitMs);
+}
+
+void TestPlatform::folderWatchTellsEntriesOfFoldersWithin()
+{
+    // Asked to, the watch tells the entries of the folders within too, those there at first and those that come.
+    QTemporaryDir base;
+    const QString sDrivers = base.filePath("dll");
+    QVERIFY(QDir().mkpath(sDrivers + "/dll_x310") && QDir().mkpath(base.filePath("moved/dll_x310p")));
+    FolderEntryWatch watch;
+    QSignalSpy entries(&watch, &FolderEntryWatch::signal_entriesChanged);
+    QVERIFY(watch.Watch(sDrivers, FolderEntryWatch::Reach::EntriesOfFoldersWithin));
+    QVERIFY(WriteSmallFile(sDrivers + "/dll_x310/libsenuvc.so"));
+    QTRY_VERIFY_WITH_TIMEOUT(Named(entries, "dll_x310/libsenuvc.so"), kWatchWaitMs);
+
+    // A folder moved in is followed from then on; one moved out no longer.
+    QVERIFY(QDir().rename(base.filePath("moved/dll_x310p"), sDrivers + "/dll_x310p"));
+    QTRY_VERIFY_WITH_TIMEOUT(Named(entries, "dll_x310p"), kWatchWaitMs);
+    QVERIFY(WriteSmallFile(sDrivers + "/dll_x310p/libsentemp.so"));
+    QTRY_VERIFY_WITH_TIMEOUT(Named(entries, "dll_x310p/libsentemp.so"), kWatchWaitMs);
+    QVERIFY(QDir().rename(sDrivers + "/dll_x310", base.filePath("moved/dll_x310")));
+    QTRY_VERIFY_WITH_TIMEOUT(Named(entries, "dll_x310"), kWatchWaitMs);
+    entries.clear();
+    QVERIFY(WriteSmallFile(base.filePath("moved/dll_x310/libfrmconv.so")));
+    QVERIFY(WriteSmallFile(sDrivers + "/dll_x310p/libfrmconv.so"));
+    QTRY_VERIFY_WITH_TIMEOUT(Named(entries, "dll_x310p/libfrmconv.so"), kWatchWaitMs);
+    QVERIFY(!Named(entries, "dll_x310/libfrmconv.so"));
 }
 
 QTEST_MAIN(TestPlatform)

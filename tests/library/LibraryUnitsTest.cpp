@@ -607,6 +607,28 @@ void LibraryUnitsTest::folderChangesFollowed()
     QTRY_COMPARE(nLost, 1);
 }
 
+// A folder that is not there when its listing is followed (gone, or not made yet): once made, it is to be listed, and
+// the photos that come into it are handed back.
+void LibraryUnitsTest::folderMadeLaterIsFollowed()
+{
+    QTemporaryDir parent;
+    const QDir folder(parent.path() + "/day 1/photos");
+    QMap<QString, bool> found;
+    int nLost = 0;
+    FolderFollower follower(
+        false,
+        [&found](const QVector<LibraryListing::CheckedFile>& vFiles) {
+            for (const LibraryListing::CheckedFile& file : vFiles)
+                found.insert(file.fileInfo.fileName(), file.bListed);
+        },
+        [&nLost] { ++nLost; }, nullptr);
+    follower.Follow(folder.path());
+    QVERIFY(folder.mkpath("."));
+    QTRY_COMPARE(nLost, 1);
+    QVERIFY(WriteFile(folder.filePath("new.png"), PhotoFixtures::FullPhoto()));
+    QTRY_COMPARE(found, (QMap<QString, bool>{{"new.png", true}}));
+}
+
 void LibraryUnitsTest::recordOfEntry()
 {
     const DocumentFileRecord record =

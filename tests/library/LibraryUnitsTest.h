@@ -33,6 +33,7 @@ private slots:
     void replacedFileTakesItsNewPlace_data();
     void replacedFileTakesItsNewPlace();
     void folderChangesFollowed();
+    void folderMadeLaterIsFollowed();
     void recordOfEntry();
     void comparablePaths_data();
     void comparablePaths();

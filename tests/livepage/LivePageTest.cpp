@@ -9,6 +9,7 @@
 #include "FakeDeviceProvider.h"
 #include "LiveCamera.h"
 #include "NoticeRecorder.h"
+#include "PlantedThing.h"
 #include "PublicDefsData.h"
 #include "QCameraGraphicsView.h"
 #include "QColorizeDialog.h"
@@ -1104,20 +1105,34 @@ void LivePageTest::missingDriverLibraryIsTold_data()
     QTest::addColumn<QString>("sDevice");
     QTest::addColumn<int>("eType");
     QTest::addColumn<QString>("sLibrary");
-    QTest::addColumn<bool>("bPresent"); // a file the loader refuses stands in its place
+    // What stands at the library's name: nothing, or a file it cannot be loaded from: bytes of no library, a library
+    // cut short (its first page, whose headers name what lies beyond), a pipe.
+    QTest::addColumn<QString>("sThing");
     QTest::newRow("VX310Plus without libsenuvc") << R"({"model": "VX310Plus"})" << int(VX310Plus)
-                                                 << "dll/dll_x310p/libsenuvc.so" << false;
+                                                 << "dll/dll_x310p/libsenuvc.so" << "missing";
     QTest::newRow("VX310Max without libsencam") << R"({"model": "VX310Max"})" << int(VX310Max)
-                                                << "dll/dll_x310max/libsencam.so" << false;
+                                                << "dll/dll_x310max/libsencam.so" << "missing";
     QTest::newRow("VX320CDuo without its SDK") << R"({"model": "VX320CDuo"})" << int(VX320CDuo)
-                                               << "dll/dll_x320cduo/HCUSBSDK.so" << false;
+                                               << "dll/dll_x320cduo/HCUSBSDK.so" << "missing";
     // Announced without its model, which the missing library would have read.
     QTest::newRow("VX310 family without libsenuvc") << R"({"model": "VX310"})" << int(VX310Unknown)
-                                                    << "dll/dll_x310/libsenuvc.so" << false;
+                                                    << "dll/dll_x310/libsenuvc.so" << "missing";
     QTest::newRow("VX310Plus with a libsenuvc that does not load") << R"({"model": "VX310Plus"})" << int(VX310Plus)
-                                                                   << "dll/dll_x310p/libsenuvc.so" << true;
+                                                                   << "dll/dll_x310p/libsenuvc.so" << "garbage";
     QTest::newRow("VX320CDuo with an SDK that does not load") << R"({"model": "VX320CDuo"})" << int(VX320CDuo)
-                                                              << "dll/dll_x320cduo/HCUSBSDK.so" << true;
+                                                              << "dll/dll_x320cduo/HCUSBSDK.so" << "garbage";
+    QTest::newRow("VX310 with libsenuvc cut short") << R"({"model": "VX310"})" << int(VX310)
+                                                    << "dll/dll_x310/libsenuvc.so" << "truncated";
+    QTest::newRow("VR310 with a pipe at libsenuvc") << R"({"model": "VR310"})" << int(VR310)
+                                                    << "dll/dll_r310/libsenuvc.so" << "pipe";
+    QTest::newRow("VX310Max with libsencam cut short") << R"({"model": "VX310Max"})" << int(VX310Max)
+                                                       << "dll/dll_x310max/libsencam.so" << "truncated";
+    QTest::newRow("VX310Max with a pipe at libsencam") << R"({"model": "VX310Max"})" << int(VX310Max)
+                                                       << "dll/dll_x310max/libsencam.so" << "pipe";
+    QTest::newRow("VX320CDuo with its SDK cut short") << R"({"model": "VX320CDuo"})" << int(VX320CDuo)
+                                                      << "dll/dll_x320cduo/HCUSBSDK.so" << "truncated";
+    QTest::newRow("VX320CDuo with a pipe at its SDK") << R"({"model": "VX320CDuo"})" << int(VX320CDuo)
+                                                      << "dll/dll_x320cduo/HCUSBSDK.so" << "pipe";
 }
 
 void LivePageTest::missingDriverLibraryIsTold()
@@ -1125,17 +1140,25 @@ void LivePageTest::missingDriverLibraryIsTold()
     QFETCH(QString, sDevice);
     QFETCH(int, eType);
     QFETCH(QString, sLibrary);
-    QFETCH(bool, bPresent);
+    QFETCH(QString, sThing);
     QTemporaryDir dir;
     SimTestHost::UseScenario(dir, SimTestHost::DevicesScenario(sDevice));
     LiveTest::LinkedAppDir app(sLibrary);
     const QString sMissing = AppSettings::ApplicationDirectory() + "/" + sLibrary;
     QVERIFY(!QFileInfo::exists(sMissing));
-    if (bPresent) {
+    std::unique_ptr<PlantedThing> pPipe;
+    if (sThing == "garbage") {
         QFile broken(sMissing);
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("no library");
+    } else if (sThing == "truncated") {
+        QVERIFY(QFile::copy(QString(CORVALE_APP_DIR) + "/" + sLibrary, sMissing));
+        QVERIFY(QFile::resize(sMissing, 4096));
+    } else if (sThing == "pipe") {
+        pPipe = std::make_unique<PlantedThing>(PlantedThing::Pipe, sMissing);
+        QVERIFY(pPipe->IsPlanted());
     }
+    const bool bPresent = sThing != "missing";
     const QString sTitle = bPresent ? QString("相机驱动文件无法加载") : QString("相机驱动文件缺失");
 
     // The camera is plugged in while the user is on another page.
@@ -1159,7 +1182,69 @@ void LivePageTest::missingDriverLibraryIsTold()
     QCOMPARE(ShownNotice(*pPage), QString());
     pPage->SetPageActive(true);
     QCOMPARE(ShownNotice(*pPage), sTitle + "：" + sLibrary);
+    // Nothing was opened in a way that waits for a writer.
+    if (pPipe)
+        QVERIFY(!pPipe->WasWaitedOn());
 
+    qputenv("CORVALE_SIM", QByteArray());
+    sim::Hardware::Instance().Reset();
+}
+
+void LivePageTest::unusableCorrectionFileIsTold_data()
+{
+    QTest::addColumn<QString>("sDevice");
+    QTest::addColumn<int>("eType");
+    QTest::addColumn<QString>("sName"); // the name detection announces the camera by
+    QTest::addColumn<QString>("sFile");
+    QTest::addColumn<QString>("sThing"); // "truncated" (its first 4096 bytes) or "pipe"
+    QTest::newRow("VX310 with libsentemp cut short")
+        << R"({"model": "VX310"})" << int(VX310) << "VX310 Thermal Camera" << "dll/dll_x310/libsentemp.so"
+        << "truncated";
+    QTest::newRow("VR310 with a pipe at libsentemp")
+        << R"({"model": "VR310"})" << int(VR310) << "VR310 Thermal Camera" << "dll/dll_r310/libsentemp.so" << "pipe";
+    QTest::newRow("VQ72 with a table of the wrong size")
+        << R"({"model": "VQ72"})" << int(VQ72) << "" << "config/tpform/device01/lowF.bin" << "truncated";
+    QTest::newRow("VX310Max with a pipe at a table")
+        << R"({"model": "VX310Max"})" << int(VX310Max) << "" << "config/tpform/device04/highF.bin" << "pipe";
+}
+
+void LivePageTest::unusableCorrectionFileIsTold()
+{
+    QFETCH(QString, sDevice);
+    QFETCH(int, eType);
+    QFETCH(QString, sName);
+    QFETCH(QString, sFile);
+    QFETCH(QString, sThing);
+    QTemporaryDir dir;
+    SimTestHost::UseScenario(dir, SimTestHost::DevicesScenario(sDevice));
+    LiveTest::LinkedAppDir app(sFile);
+    const QString sPath = AppSettings::ApplicationDirectory() + "/" + sFile;
+    std::unique_ptr<PlantedThing> pPipe;
+    if (sThing == "pipe") {
+        pPipe = std::make_unique<PlantedThing>(PlantedThing::Pipe, sPath);
+        QVERIFY(pPipe->IsPlanted());
+    } else {
+        QVERIFY(QFile::copy(QString(CORVALE_APP_DIR) + "/" + sFile, sPath));
+        QVERIFY(QFile::resize(sPath, 4096));
+    }
+
+    // The camera opens and shows its pictures; the user is told that its temperatures are not corrected, and why.
+    const auto pPage = MakePage();
+    pPage->SetPageActive(true);
+    NoticeRecorder notices(pPage->GetOnceNoticeTip());
+    pPage->slot_setCameraStatus(true, sName, static_cast<DeviceType>(eType));
+    QVERIFY(pPage->GetCamera());
+    QTRY_COMPARE_WITH_TIMEOUT(PageOf(*pPage, "stackedWidgetVideo"), 1, kWaitMs);
+    QVERIFY2(notices.shown.contains(QString("温度校正文件无法使用：%1，温度未经校正").arg(sFile)),
+             qPrintable(notices.shown.join(" | ")));
+    const QStringList uncorrected = LiveTest::LogLines().filter("temperatures are not corrected");
+    QCOMPARE(uncorrected.size(), 1);
+    QVERIFY(uncorrected.first().contains(sPath));
+    if (pPipe)
+        QVERIFY(!pPipe->WasWaitedOn());
+
+    pPage->slot_setCameraStatus(false, sName, static_cast<DeviceType>(eType));
+    QCoreApplication::processEvents();
     qputenv("CORVALE_SIM", QByteArray());
     sim::Hardware::Instance().Reset();
 }

@@ -55,6 +55,8 @@ private slots:
     void lateFrameLoopKeepsItsDriver();
     void missingDriverLibraryIsTold_data();
     void missingDriverLibraryIsTold();
+    void unusableCorrectionFileIsTold_data();
+    void unusableCorrectionFileIsTold();
     void vq72StreamsOnThePage();
     void dualLightOffersFusionByCalibration_data();
     void dualLightOffersFusionByCalibration();

@@ -157,10 +157,15 @@ LinkedAppDir::LinkedAppDir(const QString& sLeftOut)
 {
     const QDir build(QStringLiteral(CORVALE_APP_DIR));
     const QString sPath = m_dir.path();
-    LinkEntries(build, sPath, sLeftOut.split('/', Qt::SkipEmptyParts), {QStringLiteral("config")});
+    const QStringList leftOut = sLeftOut.split('/', Qt::SkipEmptyParts);
+    LinkEntries(build, sPath, leftOut, {QStringLiteral("config")});
+    // The correction tables, whole or but for what is left out of them.
+    const QString sTables = QStringLiteral("config/tpform");
     QDir().mkpath(sPath + "/config");
-    if (sLeftOut != QLatin1String("config/tpform"))
-        QFile::link(build.filePath("config/tpform"), sPath + "/config/tpform");
+    if (!sLeftOut.startsWith(sTables))
+        QFile::link(build.filePath(sTables), sPath + "/" + sTables);
+    else if (leftOut.size() > 2 && QDir().mkpath(sPath + "/" + sTables))
+        LinkEntries(QDir(build.filePath(sTables)), sPath + "/" + sTables, leftOut.mid(2), {});
     const QString sPassword = AppSettings::ReadString(AppSettings::kVX320CDuoPasswordKey);
     AppSettings::SetApplicationDirectory(sPath);
     AppSettings::Write(AppSettings::kVX320CDuoPasswordKey, sPassword);

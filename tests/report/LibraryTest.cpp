@@ -1123,6 +1123,45 @@ void LibraryTest::reportsFollowTheFolder()
     QTRY_COMPARE(ShownPage(*pPage), int(QExportReportWidget::NoReportPage));
 }
 
+void LibraryTest::reportFolderMadeAfterThePageWasShown_data()
+{
+    // What of the report folder is missing when the page is shown: on a new installation, neither it nor Export.
+    QTest::addColumn<QString>("sMissing");
+    QTest::addColumn<bool>("bRemovedWhileShown"); // there at first, and removed while the page shows
+    QTest::newRow("a new installation") << "Export" << false;
+    QTest::newRow("the report folder only") << "Export/Report" << false;
+    QTest::newRow("removed while shown") << "Export/Report" << true;
+}
+
+void LibraryTest::reportFolderMadeAfterThePageWasShown()
+{
+    QFETCH(QString, sMissing);
+    QFETCH(bool, bRemovedWhileShown);
+    TempAppDir app;
+    const QString sGone = app.Path() + "/" + sMissing;
+    if (bRemovedWhileShown)
+        WriteFile(app.ReportFolder() + "/old.tpr");
+    else
+        QVERIFY(QDir(sGone).removeRecursively());
+    auto pPage = NewPage();
+    QListWidget* pList = List(*pPage, ReportFileKind);
+    if (bRemovedWhileShown) {
+        WaitForTiles(pList, 1);
+        QVERIFY(QDir(sGone).removeRecursively());
+    }
+    QTRY_COMPARE(ShownPage(*pPage), int(QExportReportWidget::NoReportPage));
+
+    // The folder is made and a report copied in: listed within seconds, with no click on the page.
+    QVERIFY(QDir().mkpath(app.ReportFolder()));
+    WriteFile(app.ReportFolder() + "/copied.tpr");
+    QTRY_COMPARE(ShownPage(*pPage), int(QExportReportWidget::ReportListPage));
+    WaitForTiles(pList, 1);
+    QCOMPARE(TileName(pList, 0), QString("copied"));
+    // And so is the next one.
+    WriteFile(app.ReportFolder() + "/second.tpr", kTen.addSecs(3600));
+    QTRY_VERIFY(pList->count() == 2 && Tile(pList, 0) && TileName(pList, 0) == "second");
+}
+
 void LibraryTest::refusals()
 {
     TempAppDir app;

@@ -46,6 +46,8 @@ private slots:
     void boxesAnswerTheKeyboard();
     void fileRemovedBehindThePage();
     void reportsFollowTheFolder();
+    void reportFolderMadeAfterThePageWasShown_data();
+    void reportFolderMadeAfterThePageWasShown();
     void refusals();
     void reportShownAtOnceWithItsReading();
     void fileHeldByAnEditor_data();

@@ -34,6 +34,12 @@ void GivenSizes::Note(QSize displaySize)
 
 void GivenSizes::NoteLimits(QSize minimum, QSize maximum)
 {
+    // The same limits are set again at each change of screens: noted once, as the last.
+    m_limits.erase(std::remove_if(m_limits.begin(), m_limits.end(),
+                                  [&](const Limits& limits) {
+                                      return limits.minimum == minimum && limits.maximum == maximum;
+                                  }),
+                   m_limits.end());
     m_limits.append({minimum, maximum});
     KeepLast(m_limits, kKept);
 }

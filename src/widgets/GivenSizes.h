@@ -24,7 +24,8 @@ private:
         QSize minimum;
         QSize maximum;
     };
-    // The last ones noted: the window manager answers within a few of the program's requests.
+    // The last ones noted, each once: the window manager answers within a few of the program's requests, and a
+    // size or limits noted again count as noted last.
     static constexpr int kKept = 16;
     QVector<QSize> m_sizes;
     QVector<Limits> m_limits;

@@ -641,27 +641,40 @@ void TestScreens::monitorTurnedOffUnderTheWindow()
     }
 }
 
-// The main window dragged to the second monitor (of another scale), the monitor turned off under it and on again,
-// and the window dragged to it and back, a few times: the window keeps the size it had on the first monitor each time
-// it is back there. The window manager's answers to the program's placing after the monitor came back are not sizes
-// the user chose.
+// A user's day with two monitors, twelve times over: the main window dragged to the second monitor (of another
+// scale), the monitor turned off under it and on again, the window dragged to it and back. The window keeps the size
+// it had on the first monitor each time it is back there, and has that size as far as the second holds it there. Qt
+// leaves the window manager's task bar out of its screens only once the second monitor has been off (under fluxbox
+// both monitors' areas are then 20 display pixels shorter than before); a desktop whose manager shows no task bar gets
+// a panel as high as fluxbox's, so that the areas change alike under both managers. What the manager makes of the
+// window as the program places it and sets its limits at each change of screens is no size the user chose.
 void TestScreens::sizeKeptAfterTheMonitorCameBack()
 {
+    constexpr int kCycles = 12;
+    // fluxbox's task bar, as its packaged settings make it.
+    constexpr int kTaskBarHeight = 20;
     CORVALE_REQUIRE_DESKTOP();
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, kHangMs);
     DesktopWindows desktop;
     QVERIFY(desktop.IsOpen());
+    const QRect display = Monitor(0) | Monitor(1);
+    if (desktop.WorkArea() == display || desktop.WorkArea().isEmpty())
+        desktop.AddBottomPanel(0, display.width(), kTaskBarHeight);
+    QTRY_VERIFY2_WITH_TIMEOUT(desktop.WorkArea().height() < display.height(),
+                              qPrintable("the work area is " + Describe(desktop.WorkArea())), kHangMs);
     AppWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window, kHangMs));
     const QSize wanted = window.size();
+    int nCycle = 0;
     const auto fittedOn = [&](int nMonitor) {
         const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(nMonitor), wanted);
-        QVERIFY2(sWrong.isEmpty(), qPrintable(QString("on monitor %1: ").arg(nMonitor) + sWrong));
+        QVERIFY2(sWrong.isEmpty(),
+                 qPrintable(QString("cycle %1, on monitor %2: ").arg(nCycle + 1).arg(nMonitor) + sWrong));
     };
     fittedOn(0);
     const auto secondBack = qScopeGuard([] { DesktopTestDisplay::SetSecondMonitor(true); });
-    for (int nCycle = 0; nCycle < 3; ++nCycle) {
+    for (; nCycle < kCycles; ++nCycle) {
         TakeTo(window, desktop, 1, true);
         if (QTest::currentTestFailed())
             return;
@@ -678,17 +691,11 @@ void TestScreens::sizeKeptAfterTheMonitorCameBack()
         QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().at(1)->geometry(),
                                   QRect(Monitor(1).topLeft(), Monitor(1).size() / ScaleOfMonitor(1)), kHangMs);
         QVERIFY(desktop.SyncWithWindowManager());
-        for (int nTrip = 0; nTrip < 2; ++nTrip) {
-            TakeTo(window, desktop, 1, true);
+        for (int nMonitor : {1, 0}) {
+            TakeTo(window, desktop, nMonitor, true);
             if (QTest::currentTestFailed())
                 return;
-            fittedOn(1);
-            if (QTest::currentTestFailed())
-                return;
-            TakeTo(window, desktop, 0, true);
-            if (QTest::currentTestFailed())
-                return;
-            fittedOn(0);
+            fittedOn(nMonitor);
             if (QTest::currentTestFailed())
                 return;
         }

@@ -283,6 +283,7 @@ private slots:
     void surfaceFillsItsViewOnAnotherScale();
     void translucentWindowsWholeOnAnotherScale_data();
     void translucentWindowsWholeOnAnotherScale();
+    void noticeOnItsWindowsMonitor();
 
 private:
     // Takes the window to the monitor, as the row says: dragged by its title with the real pointer, or moved by the
@@ -1260,6 +1261,51 @@ void TestScreens::translucentWindowsWholeOnAnotherScale()
         fnHide();
         QTRY_VERIFY_WITH_TIMEOUT(!pWindow->isVisible(), kHangMs);
     }
+}
+
+// A notice of a window that lies across both monitors, its centre on the second, put by its caller near the window's
+// left edge, which is on the first: it shows on the second monitor, the window's, whole and at its size there.
+void TestScreens::noticeOnItsWindowsMonitor()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    const QRect second = screens.at(1)->geometry();
+    QWidget host;
+    host.setGeometry(second.x() - 300, second.y() + 100, 1000, 500);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host, kHangMs));
+    QCOMPARE(WindowFrame::ScreenOf(&host), screens.at(1));
+    auto* pNotice = new ToastTip(&host);
+    pNotice->setTipMessage("Picture saved", ToastTip::SuccessTip);
+    const QPoint put = host.mapToGlobal(QPoint(20, 40));
+    QVERIFY(screens.at(0)->geometry().contains(QRect(put, pNotice->size())));
+    pNotice->move(put);
+    pNotice->showTip(false);
+    // It would hide itself after its time, which a loaded machine may take before the window manager has placed it.
+    pNotice->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly)->stop();
+    QVERIFY(QTest::qWaitForWindowExposed(pNotice, kHangMs));
+    const WId shown = DesktopWindows::WindowOf(pNotice);
+    const qreal dScale = screens.at(1)->devicePixelRatio();
+    const auto onItsMonitor = [&] {
+        const QRect onDisplay = desktop.Geometry(shown);
+        return pNotice->windowHandle()->screen() == screens.at(1)
+               && screens.at(1)->availableGeometry().contains(pNotice->geometry()) && Monitor(1).contains(onDisplay)
+               && SameInDevicePixels(onDisplay, pNotice->size(), dScale);
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(onItsMonitor(),
+                              qPrintable("the notice at " + Describe(pNotice->geometry()) + ", "
+                                         + Describe(desktop.Geometry(shown)) + " on the display, its window at "
+                                         + Describe(host.geometry())),
+                              kHangMs);
+    // And it stays there once the window manager has taken it in.
+    QVERIFY(desktop.SyncWithWindowManager());
+    QTRY_VERIFY2_WITH_TIMEOUT(onItsMonitor(),
+                              qPrintable("once settled, the notice at " + Describe(pNotice->geometry()) + ", "
+                                         + Describe(desktop.Geometry(shown)) + " on the display"),
+                              kHangMs);
 }
 
 CORVALE_DESKTOP_TEST_MAIN(TestScreens)

@@ -284,6 +284,8 @@ private slots:
     void translucentWindowsWholeOnAnotherScale_data();
     void translucentWindowsWholeOnAnotherScale();
     void noticeOnItsWindowsMonitor();
+    void surfaceWholeInItsViewOnASmallScreen_data();
+    void surfaceWholeInItsViewOnASmallScreen();
 
 private:
     // Takes the window to the monitor, as the row says: dragged by its title with the real pointer, or moved by the
@@ -1306,6 +1308,69 @@ void TestScreens::noticeOnItsWindowsMonitor()
                               qPrintable("once settled, the notice at " + Describe(pNotice->geometry()) + ", "
                                          + Describe(desktop.Geometry(shown)) + " on the display"),
                               kHangMs);
+}
+
+void TestScreens::surfaceWholeInItsViewOnASmallScreen_data()
+{
+    QTest::addColumn<int>("nRotate");
+    QTest::addColumn<int>("nView");
+    const char* const views[] = {"3D", "top", "left", "right", "front"};
+    for (int nRotate : {0, 1}) {
+        for (int nView = 0; nView < 5; ++nView)
+            QTest::addRow("rotation %d, %s", nRotate, views[nView]) << nRotate << nView;
+    }
+}
+
+// The 3D view on a laptop's 1280 x 720 screen, laid out for the room it has there: the graph with every label of its
+// axes lies inside the view, from each of the five viewpoints and for a photo upright or turned (the last label of
+// the axis along the rows, "255" or "191", lay half below the view's lower edge).
+void TestScreens::surfaceWholeInItsViewOnASmallScreen()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    QFETCH(int, nRotate);
+    QFETCH(int, nView);
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    Q3DAnalysisDialog dialog(nullptr);
+    dialog.FitInto(pScreen->availableGeometry().size());
+    dialog.move(WindowFrame::CenteredOnScreen(dialog.size(), pScreen->geometry(), pScreen->availableGeometry()));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kHangMs));
+    // A plane that rises along its rows and its columns.
+    std::vector<float> plane(256 * 192);
+    for (size_t i = 0; i < plane.size(); ++i)
+        plane[i] = 20.0f + float(i / 192) * 0.1f + float(i % 192) * 0.05f;
+    dialog.SetSurfaceData(7, plane.data(), 0, nRotate);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.GetGraph() != nullptr, kHangMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.GetContainer()->isVisible(), kHangMs);
+    static const char* const buttons[] = {"btn3DToView", "btnTopToView", "btnLeftToView", "btnRightToView",
+                                          "btnFrontToView"};
+    auto* pButton = dialog.findChild<QPushButton*>(buttons[nView]);
+    QVERIFY(pButton);
+    pButton->click();
+    // The view as the graph draws it, at the view's size: nothing but the black background along its edges.
+    QtDataVisualization::Q3DSurface* pSurface = dialog.GetGraph()->GetSurface();
+    const QImage picture
+        = pSurface->renderToImage(0, dialog.GetContainer()->size()).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), dialog.GetContainer()->size());
+    constexpr int kLit = 40;
+    const auto lit = [&picture](int x, int y) { return qGray(picture.pixel(x, y)) > kLit; };
+    QStringList listLit;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y : {0, picture.height() - 1}) {
+            if (lit(x, y))
+                listLit << QString("%1,%2").arg(x).arg(y);
+        }
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x : {0, picture.width() - 1}) {
+            if (lit(x, y))
+                listLit << QString("%1,%2").arg(x).arg(y);
+        }
+    }
+    QVERIFY2(listLit.isEmpty(), qPrintable(QString("the view %1x%2 is drawn to its edge at ")
+                                               .arg(picture.width())
+                                               .arg(picture.height())
+                                           + listLit.mid(0, 8).join(' ')));
 }
 
 CORVALE_DESKTOP_TEST_MAIN(TestScreens)

@@ -924,8 +924,10 @@ void AppWidget::LiftScreenLimits()
     // for Qt now. A window taken there from a screen of another scale may lie beyond the limits Qt still holds from
     // the other screen, and the manager holds it to the bound not yet lifted (from a screen of 1.5 to one of 1, the
     // window shrank to the old screen's maximum, then grew to the new minimum: a size of neither, which passed for
-    // one the user chose). The bound the window lies beyond is lifted first.
-    const bool bBeyondMaximum = width() > maximumWidth() || height() > maximumHeight();
+    // one the user chose). The bound the window lies beyond is lifted first, by the size the native window has in the
+    // pixels of the screen Qt has it on now: the widget's own size follows a move to another screen only later.
+    const QSize current = windowHandle() ? windowHandle()->geometry().size() : size();
+    const bool bBeyondMaximum = current.width() > maximumWidth() || current.height() > maximumHeight();
     if (bBeyondMaximum)
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // A minimum of its own, however small: without one the layout sets its own (in the pixels of the screen the window

@@ -15,8 +15,9 @@ public:
     void Note(QSize displaySize);
     // The limits the program set; each bound is also a size the manager may answer with.
     void NoteLimits(QSize minimum, QSize maximum);
-    // The size is one noted, a bound of limits noted, or a size noted held to limits noted: its width and its height
-    // both of that one size (to a pixel, for the rounding between Qt's pixels and the display's).
+    // The size is one noted, a bound of limits noted, or a size noted held to limits noted, or to one pair of limits
+    // noted and then to another: its width and its height both of that one size (to a pixel, for the rounding
+    // between Qt's pixels and the display's).
     [[nodiscard]] bool Explains(QSize displaySize) const;
 
 private:

@@ -584,8 +584,8 @@ void TestAppWidget::centredOnTheScreen()
 }
 
 // The sizes the window manager may answer the program with: those it asked for, the bounds of its limits, and a
-// request held to limits (those of the screen the window has just left, perhaps), a pixel either way; any other size
-// is the user's, also one made of the width of one noted size and the height of another.
+// request held to limits (those of the screen the window has just left, perhaps, and then the new screen's), a pixel
+// either way; any other size is the user's, also one made of the width of one noted size and the height of another.
 void TestAppWidget::givenSizes_data()
 {
     QTest::addColumn<QSize>("size");
@@ -596,6 +596,7 @@ void TestAppWidget::givenSizes_data()
     QTest::newRow("the greatest size") << QSize(1920, 1080) << true;
     QTest::newRow("a request held to the greatest width") << QSize(1920, 600) << true;
     QTest::newRow("a request held to the least height") << QSize(1500, 554) << true;
+    QTest::newRow("a request held to the last screen's limits, then to the new one's") << QSize(1282, 720) << true;
     QTest::newRow("the width of one request, the height of another") << QSize(1620, 720) << false;
     QTest::newRow("the least width, a request's height") << QSize(1282, 1025) << false;
     QTest::newRow("the greatest width, the least height") << QSize(1920, 554) << false;
@@ -613,6 +614,7 @@ void TestAppWidget::givenSizes()
     given.Note(QSize(2400, 600));
     given.Note(QSize(1500, 300));
     given.Note(QSize(1280, 720));
+    given.NoteLimits(QSize(1280, 554), QSize(1280, 720));
     given.NoteLimits(QSize(1282, 554), QSize(1920, 1080));
     QCOMPARE(given.Explains(size), bExplained);
     // Limits set again at each change of screens are noted once: however often, they push out none noted before.

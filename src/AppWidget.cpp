@@ -871,9 +871,14 @@ void AppWidget::FitToScreenAreas()
     QVector<QRect> areas;
     for (const QScreen* pEach : QGuiApplication::screens())
         areas.append(WindowFrame::WindowArea(pEach));
-    if (ScreenFit::IsWholeIn(geometry(), areas))
+    // The size the user gave, as far as the screen holds it, whatever the window manager made of the window while the
+    // screens changed; where it is while that lies whole on the screens.
+    QRect kept = ScreenFit::Resized(geometry(), ScreenFit::Size(m_wantedSize, minimumSizeHint(), available.size()));
+    if (!ScreenFit::IsWholeIn(kept, areas))
+        kept = ScreenFit::Fitted(geometry(), m_wantedSize, minimumSizeHint(), available);
+    if (kept == geometry())
         return;
-    GiveGeometry(ScreenFit::Fitted(geometry(), m_wantedSize, minimumSizeHint(), available));
+    GiveGeometry(kept);
     emit signal_moveApp(pos(), false);
 }
 
@@ -915,10 +920,21 @@ void AppWidget::FillArea(const QRect& available)
 
 void AppWidget::LiftScreenLimits()
 {
+    // Qt tells the window manager both limits at each change of either, in the pixels of the screen the window is on
+    // for Qt now. A window taken there from a screen of another scale may lie beyond the limits Qt still holds from
+    // the other screen, and the manager holds it to the bound not yet lifted (from a screen of 1.5 to one of 1, the
+    // window shrank to the old screen's maximum, then grew to the new minimum: a size of neither, which passed for
+    // one the user chose). The bound the window lies beyond is lifted first, by the size the native window has in the
+    // pixels of the screen Qt has it on now: the widget's own size follows a move to another screen only later.
+    const QSize current = windowHandle() ? windowHandle()->geometry().size() : size();
+    const bool bBeyondMaximum = current.width() > maximumWidth() || current.height() > maximumHeight();
+    if (bBeyondMaximum)
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // A minimum of its own, however small: without one the layout sets its own (in the pixels of the screen the window
     // is still on for Qt).
     setMinimumSize(1, 1);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!bBeyondMaximum)
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void AppWidget::SetScreenLimits(const QScreen* pScreen)

@@ -174,7 +174,8 @@ private:
     // gone (a drag places it whole when it ends).
     void FitToScreen();
     // Once the screens' areas have changed (ScreenAreaWatch): while maximised, the window fills its screen's available
-    // area as it is now; else it is fitted to its screen when it no longer lies whole on the screens that are there.
+    // area as it is now; else it takes back the size the user gave, as far as its screen holds it, and is fitted to
+    // its screen when it no longer lies whole on the screens that are there.
     void FitToScreenAreas();
     // A size the window manager gave the window (its own resize), which the user chose as much as an edge drag.
     void NoteResizeByWindowManager(const QResizeEvent* pEvent);

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace Surface3DFit {
 
 namespace {
@@ -23,7 +25,10 @@ Layout For(QSize room)
     // What lies under the view: the gap, the buttons, their labels and a margin.
     const int nUnderView = kViewToButtons + kButtonsToLabels + kLabelHeight + kBottomMargin;
     const int nViewHeight = qBound(1, nBody - kFormView.y() - nUnderView, kFormView.height());
-    const int nViewWidth = qBound(1, window.width() - 2 * kSideMargin, kFormView.width());
+    // The graph takes the view's width, whatever its height: a view of the form's width but less height cuts off
+    // the graph's nearest corner and its labels. The view keeps the form's proportions.
+    const int nProportionalWidth = nViewHeight * kFormView.width() / kFormView.height();
+    const int nViewWidth = qBound(1, std::min(window.width() - 2 * kSideMargin, nProportionalWidth), kFormView.width());
     const QRect view((window.width() - nViewWidth) / 2, kFormView.y(), nViewWidth, nViewHeight);
     const int nButtonTop = view.bottom() + 1 + kViewToButtons;
     return {window,

@@ -1,6 +1,7 @@
 // The 3D view window's layout for the room a screen gives it: the form's 1212 x 808 where that fits; on a smaller
-// screen (1280 x 720, 1366 x 768) as much of it as the room allows, the 3D view giving up height and width first, so
-// that the title bar with its close button, the five view buttons and their labels stay whole and in reach.
+// screen (1280 x 720, 1366 x 768) as much of it as the room allows, the 3D view giving up height and width first, in
+// the form's proportions so that the whole graph with its labels fits in it, and the title bar with its close button,
+// the five view buttons and their labels stay whole and in reach.
 #pragma once
 
 #include <QRect>

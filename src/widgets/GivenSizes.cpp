@@ -34,6 +34,12 @@ void GivenSizes::Note(QSize displaySize)
 
 void GivenSizes::NoteLimits(QSize minimum, QSize maximum)
 {
+    // The same limits are set again at each change of screens: noted once, as the last.
+    m_limits.erase(std::remove_if(m_limits.begin(), m_limits.end(),
+                                  [&](const Limits& limits) {
+                                      return limits.minimum == minimum && limits.maximum == maximum;
+                                  }),
+                   m_limits.end());
     m_limits.append({minimum, maximum});
     KeepLast(m_limits, kKept);
 }
@@ -47,9 +53,17 @@ bool GivenSizes::Explains(QSize displaySize) const
     for (const QSize& given : m_sizes) {
         if (Near(given, displaySize))
             return true;
-        for (const Limits& limits : m_limits) {
-            if (Near(HeldTo(given, limits.minimum, limits.maximum), displaySize))
+        for (const Limits& first : m_limits) {
+            const QSize held = HeldTo(given, first.minimum, first.maximum);
+            if (Near(held, displaySize))
                 return true;
+            // Held to one screen's limits and then to another's: Qt tells the manager the limits it holds again in
+            // a new screen's pixels as soon as the window is there, before the program sets that screen's, and the
+            // manager's answer to the first may never reach the program.
+            for (const Limits& then : m_limits) {
+                if (Near(HeldTo(held, then.minimum, then.maximum), displaySize))
+                    return true;
+            }
         }
     }
     return false;

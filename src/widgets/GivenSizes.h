@@ -15,8 +15,9 @@ public:
     void Note(QSize displaySize);
     // The limits the program set; each bound is also a size the manager may answer with.
     void NoteLimits(QSize minimum, QSize maximum);
-    // The size is one noted, a bound of limits noted, or a size noted held to limits noted: its width and its height
-    // both of that one size (to a pixel, for the rounding between Qt's pixels and the display's).
+    // The size is one noted, a bound of limits noted, or a size noted held to limits noted, or to one pair of limits
+    // noted and then to another: its width and its height both of that one size (to a pixel, for the rounding
+    // between Qt's pixels and the display's).
     [[nodiscard]] bool Explains(QSize displaySize) const;
 
 private:
@@ -24,7 +25,8 @@ private:
         QSize minimum;
         QSize maximum;
     };
-    // The last ones noted: the window manager answers within a few of the program's requests.
+    // The last ones noted, each once: the window manager answers within a few of the program's requests, and a
+    // size or limits noted again count as noted last.
     static constexpr int kKept = 16;
     QVector<QSize> m_sizes;
     QVector<Limits> m_limits;

@@ -107,6 +107,19 @@ QRect WholeOnDisplay(const QRect& available, const QRect& screen, qreal dScale)
     return QRect(screen.left() + nLeft, screen.top() + nTop, nWidth, nHeight);
 }
 
+QRect InWholeSteps(const QRect& area, qreal dScale)
+{
+    if (area.isEmpty() || dScale <= 0)
+        return area;
+    const int nStep = std::max(1, qRound(dScale));
+    const auto kept = [dScale, nStep](int nLength) {
+        while (nLength > 1 && qRound(nLength * dScale) % nStep != 0)
+            --nLength;
+        return nLength;
+    };
+    return QRect(area.topLeft(), QSize(kept(area.width()), kept(area.height())));
+}
+
 QRect KeptInAreas(const QRect& geometry, bool bMaximised, QSize minimum, const QRect& maximisedArea,
                   const QRect& available, const QVector<QRect>& areas)
 {

@@ -43,6 +43,13 @@ namespace ScreenFit {
 // high is 1061 on the display, over the task bar. Each edge is taken in as far as the rounding may have moved it
 // out. A whole screen is left as it is (nothing on the display lies beyond it), and so is an empty area.
 [[nodiscard]] QRect WholeOnDisplay(const QRect& available, const QRect& screen, qreal dScale);
+// The area with its width and height taken in, from its far edges, to lengths that a window keeps on the display at
+// the screen's scale. With scaled screens Qt tells the window manager to size a window in steps of one of its own
+// pixels in the display's, rounded (2 at 1.5), from nothing; a manager that keeps to the steps (openbox) gives a
+// window of another length the step below, which is a pixel less for Qt: a window 706 high for Qt, 1059 on the
+// display, comes out 1058, 705 for Qt. A length whose display length is a whole number of steps is kept. An empty
+// area is left as it is.
+[[nodiscard]] QRect InWholeSteps(const QRect& area, qreal dScale);
 // The rectangle a window of the program's own frame keeps once the screens' areas have changed: maximised by its own
 // button, the available area of its screen as it is now (maximisedArea); else where it is while it lies whole on the
 // areas taken together, or else Fitted at its own size into the area of its screen (available).

@@ -9,6 +9,7 @@
 #include "WrapAnywhereLabel.h"
 
 #include <QApplication>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -31,6 +32,10 @@ const TipLook kTipLooks[] = {
 // The message label's height for one line, as the form has it, and the room the notice leaves on its screen.
 constexpr int kLabelHeight = 28;
 constexpr int kScreenMargin = 16;
+// A window manager that moves the notice again each time it is put back has its way after these many.
+constexpr int kMaxPutBacks = 3;
+// Qt reads a place back from the display's pixels a pixel off at times.
+constexpr int kPlaceTolerance = 2;
 
 QString MessageStyle(const char* sColor)
 {
@@ -98,9 +103,14 @@ void ToastTip::setTipMessage(const QString& sText, int nType)
     setFixedSize(nLabelWidth + nExtraWidth, nLabelHeight + kHeight - kLabelHeight);
 }
 
+const QScreen* ToastTip::OwnerScreen() const
+{
+    return WindowFrame::ScreenOf(m_pOwnerWindow ? m_pOwnerWindow : this);
+}
+
 int ToastTip::MaxWidth() const
 {
-    const QScreen* pScreen = WindowFrame::ScreenOf(parentWidget() ? parentWidget()->window() : this);
+    const QScreen* pScreen = OwnerScreen();
     return pScreen ? pScreen->availableGeometry().width() - 2 * kScreenMargin : QWIDGETSIZE_MAX;
 }
 
@@ -113,7 +123,9 @@ void ToastTip::PlaceBelowShownNotices()
                 shown.append(pOther->geometry());
         }
     }
-    const QScreen* pScreen = WindowFrame::ScreenAt(geometry());
+    // Kept on the screen of its window, wherever the caller's place for it lies (over a window across two monitors,
+    // the notice's own rectangle may lie on the other).
+    const QScreen* pScreen = OwnerScreen();
     move(ToastPlace::Placed(geometry(), shown, pScreen ? pScreen->availableGeometry() : QRect()).topLeft());
 }
 
@@ -125,9 +137,32 @@ void ToastTip::showTip(bool bHideOnDeactivate)
     OwnedWindow::ForgetMinimised(this);
     // Another notice of the window shown where this one was put stays readable above it.
     PlaceBelowShownNotices();
+    m_placed = pos();
+    m_nPutBacks = 0;
     // Placed by the caller over its window, perhaps on another screen than the notice was last shown on.
     WindowFrame::PutOnScreenOfPlace(this);
     show();
+}
+
+void ToastTip::moveEvent(QMoveEvent* pEvent)
+{
+    QDialog::moveEvent(pEvent);
+    // While the window manager takes the newly shown notice in, Qt may read its place as the display's corner, on
+    // another screen; the notice then takes that screen's pixels and would be set there for good.
+    if (pEvent->spontaneous() && isVisible() && !m_bPutBackQueued && m_nPutBacks < kMaxPutBacks
+        && (pos() - m_placed).manhattanLength() > kPlaceTolerance) {
+        m_bPutBackQueued = true;
+        QMetaObject::invokeMethod(this, &ToastTip::PutBack, Qt::QueuedConnection);
+    }
+}
+
+void ToastTip::PutBack()
+{
+    m_bPutBackQueued = false;
+    if (!isVisible() || (pos() - m_placed).manhattanLength() <= kPlaceTolerance)
+        return;
+    ++m_nPutBacks;
+    move(m_placed);
 }
 
 void ToastTip::slot_dialogHide()

@@ -1,10 +1,12 @@
 // A transient notice of one line (success, failure or plain) that hides itself after a while; a text wider than
 // the screen takes more lines. It shows over its parent's window without taking the focus, below the notices of
-// that window already shown where it was put.
+// that window already shown where it was put, and on that window's screen.
 #pragma once
 
 #include <QDialog>
 
+class QMoveEvent;
+class QScreen;
 class QTimer;
 
 namespace Ui {
@@ -43,16 +45,25 @@ public slots:
 protected:
     void changeEvent(QEvent* pEvent) override;
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
+    void moveEvent(QMoveEvent* pEvent) override;
 
 private:
     void HideIfLeft();
+    // The screen the notice shows on: the one its window is on (the notice's own, without a window).
+    const QScreen* OwnerScreen() const;
     // The widest a notice may be on the screen of its window.
     int MaxWidth() const;
     void PlaceBelowShownNotices();
+    // The window system took the shown notice away from where it was put: it goes back there.
+    void PutBack();
 
     Ui::ToastTip* ui;
     // The window of the notice's parent; the notice never takes the focus itself, so it follows that window's.
     QWidget* m_pOwnerWindow = nullptr;
     QTimer* m_pHideTimer;
     bool m_bHideOnDeactivate;
+    // Where the notice was put as it showed last, and how often it was put back there since.
+    QPoint m_placed;
+    int m_nPutBacks = 0;
+    bool m_bPutBackQueued = false;
 };

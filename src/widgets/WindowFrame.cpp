@@ -185,7 +185,9 @@ QRect WindowArea(const QScreen* pScreen)
 {
     if (!pScreen)
         return QRect();
-    return ScreenFit::WholeOnDisplay(pScreen->availableGeometry(), pScreen->geometry(), pScreen->devicePixelRatio());
+    const qreal dScale = pScreen->devicePixelRatio();
+    return ScreenFit::InWholeSteps(
+        ScreenFit::WholeOnDisplay(pScreen->availableGeometry(), pScreen->geometry(), dScale), dScale);
 }
 
 QScreen* ScreenOf(const QWidget* pWidget)

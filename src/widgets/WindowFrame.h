@@ -52,7 +52,7 @@ struct ScreenArea {
 [[nodiscard]] const ScreenArea& OwnerScreen(const QRect& ownerGeometry, const QVector<ScreenArea>& screens);
 
 // The part of the screen's available area that a window of the program's own placing takes, whole on the display
-// (ScreenFit::WholeOnDisplay); empty for no screen.
+// (ScreenFit::WholeOnDisplay) and at lengths the window manager keeps (ScreenFit::InWholeSteps); empty for no screen.
 [[nodiscard]] QRect WindowArea(const QScreen* pScreen);
 // The screen the widget is on, by ScreenIndexFor over the application's screens with the primary first: never null
 // while the application has a screen.

@@ -727,9 +727,10 @@ void OfflineUnitsTest::surface3DFit()
     QVERIFY(layout.nLabelTop + 18 <= body.height());
     QVERIFY(430 + layout.nShiftX >= 0 && 710 + 56 + layout.nShiftX <= window.width());
     QCOMPARE(layout.nCloseLeft + 56, window.width());
-    // The view keeps as much of its 800 x 580 as the room leaves.
-    QCOMPARE(layout.view.width(), qMin(800, window.width() - 20));
+    // The view keeps as much of its 800 x 580 as the room leaves, in those proportions (the graph takes the view's
+    // width, and a view of less height would cut it off).
     QVERIFY(layout.view.height() >= body.height() - 10 - 32 - 62 - 18 - 12);
+    QCOMPARE(layout.view.width(), qMin(window.width() - 20, layout.view.height() * 800 / 580));
 }
 
 QTEST_GUILESS_MAIN(OfflineUnitsTest)

@@ -210,6 +210,8 @@ private slots:
     void wholeOnScreens();
     void wholeOnTheDisplay_data();
     void wholeOnTheDisplay();
+    void inWholeSteps_data();
+    void inWholeSteps();
     void keptInAreas_data();
     void keptInAreas();
     void restoreWatch_data();
@@ -582,8 +584,8 @@ void TestAppWidget::centredOnTheScreen()
 }
 
 // The sizes the window manager may answer the program with: those it asked for, the bounds of its limits, and a
-// request held to limits (those of the screen the window has just left, perhaps), a pixel either way; any other size
-// is the user's, also one made of the width of one noted size and the height of another.
+// request held to limits (those of the screen the window has just left, perhaps, and then the new screen's), a pixel
+// either way; any other size is the user's, also one made of the width of one noted size and the height of another.
 void TestAppWidget::givenSizes_data()
 {
     QTest::addColumn<QSize>("size");
@@ -594,6 +596,7 @@ void TestAppWidget::givenSizes_data()
     QTest::newRow("the greatest size") << QSize(1920, 1080) << true;
     QTest::newRow("a request held to the greatest width") << QSize(1920, 600) << true;
     QTest::newRow("a request held to the least height") << QSize(1500, 554) << true;
+    QTest::newRow("a request held to the last screen's limits, then to the new one's") << QSize(1282, 720) << true;
     QTest::newRow("the width of one request, the height of another") << QSize(1620, 720) << false;
     QTest::newRow("the least width, a request's height") << QSize(1282, 1025) << false;
     QTest::newRow("the greatest width, the least height") << QSize(1920, 554) << false;
@@ -611,7 +614,12 @@ void TestAppWidget::givenSizes()
     given.Note(QSize(2400, 600));
     given.Note(QSize(1500, 300));
     given.Note(QSize(1280, 720));
+    given.NoteLimits(QSize(1280, 554), QSize(1280, 720));
     given.NoteLimits(QSize(1282, 554), QSize(1920, 1080));
+    QCOMPARE(given.Explains(size), bExplained);
+    // Limits set again at each change of screens are noted once: however often, they push out none noted before.
+    for (int n = 0; n < 20; ++n)
+        given.NoteLimits(QSize(100, 100), QSize(110, 110));
     QCOMPARE(given.Explains(size), bExplained);
     // Only the last ones: the manager answers within a few requests.
     for (int n = 0; n < 20; ++n) {
@@ -676,6 +684,31 @@ void TestAppWidget::wholeOnTheDisplay()
     const QRect onDisplay(screen.topLeft() + (taken.topLeft() - screen.topLeft()) * scale, taken.size() * scale);
     QVERIFY2(workArea.contains(onDisplay), qPrintable(QString("%1,%2 %3x%4").arg(onDisplay.x()).arg(onDisplay.y())
                                                           .arg(onDisplay.width()).arg(onDisplay.height())));
+}
+
+// The room of a screen of each scale at lengths a window keeps there: Qt has the window manager size a window in
+// steps of one of its pixels in the display's, rounded, and openbox gives a window of another length the step below.
+void TestAppWidget::inWholeSteps_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QRect>("kept");
+    const QRect second(1920, 0, 1280, 706);
+    QTest::newRow("1.5: 1059 display pixels high, taken in to 1058") << second << 1.5 << QRect(1920, 0, 1280, 705);
+    QTest::newRow("1.5: whole steps as it is") << QRect(1920, 0, 1280, 720) << 1.5 << QRect(1920, 0, 1280, 720);
+    QTest::newRow("1.5: 1279.5 rounded to 1280, as it is") << QRect(0, 0, 853, 704) << 1.5 << QRect(0, 0, 853, 704);
+    QTest::newRow("1.75: steps of 2") << QRect(10, 20, 1097, 707) << 1.75 << QRect(10, 20, 1097, 706);
+    QTest::newRow("1.25: steps of 1, as it is") << QRect(1920, 0, 1536, 847) << 1.25 << QRect(1920, 0, 1536, 847);
+    QTest::newRow("1: as it is") << QRect(0, 0, 1919, 1059) << 1.0 << QRect(0, 0, 1919, 1059);
+    QTest::newRow("empty: as it is") << QRect() << 1.5 << QRect();
+}
+
+void TestAppWidget::inWholeSteps()
+{
+    QFETCH(QRect, area);
+    QFETCH(qreal, scale);
+    QFETCH(QRect, kept);
+    QCOMPARE(ScreenFit::InWholeSteps(area, scale), kept);
 }
 
 // A window of the program's own frame once the screens' areas have changed (the first monitor's work area now ends

@@ -883,10 +883,18 @@ void TestOwnedWindows::boxLiesAboveItsDimmedWindow()
     QWidget* pOwner = BoxOwner(box, &at, &bright);
     QVERIFY(pOwner);
     const WId owner = DesktopWindows::WindowOf(pOwner);
+    // The camera tool bar of the live page, a window of its own over the program's window, is dimmed with it.
+    const QWidget* pToolBar = pOwner->findChild<QVideoMenuDialog*>();
+    const bool bToolBar = pToolBar && pToolBar->isVisible();
+    QPoint toolBarAt;
+    QColor toolBarBright;
+    QVERIFY(!bToolBar || BrightPointOf(pToolBar, toolBarAt, toolBarBright));
     WId ownerOfBox = 0;
     bool bAbove = false;
     bool bDimmed = false;
+    bool bToolBarDimmed = false;
     QColor seen;
+    QColor toolBarSeen;
     QVERIFY(WhileBoxOpen(box, pOwner, [&](QWidget* pBox) {
         const WId boxWindow = DesktopWindows::WindowOf(pBox);
         m_pDesktop->SyncWithWindowManager();
@@ -895,10 +903,13 @@ void TestOwnedWindows::boxLiesAboveItsDimmedWindow()
         ownerOfBox = m_pDesktop->TransientFor(boxWindow);
         bAbove = TopWindowOfProgram(*m_pDesktop) == boxWindow;
         bDimmed = ShowsDimmed(at, bright, seen);
+        bToolBarDimmed = bToolBar && ShowsDimmed(toolBarAt, toolBarBright, toolBarSeen);
     }));
     QCOMPARE(ownerOfBox, owner);
     QVERIFY(bAbove);
     QVERIFY2(bDimmed, qPrintable(QString("the window shows %1, not %2").arg(seen.name(), Dimmed(bright).name())));
+    QVERIFY2(!bToolBar || bToolBarDimmed, qPrintable(QString("the camera tool bar shows %1, not %2")
+                                                         .arg(toolBarSeen.name(), Dimmed(toolBarBright).name())));
 }
 
 void TestOwnedWindows::clickBehindABoxLeavesItActive_data()

@@ -283,6 +283,9 @@ private slots:
     void surfaceFillsItsViewOnAnotherScale();
     void translucentWindowsWholeOnAnotherScale_data();
     void translucentWindowsWholeOnAnotherScale();
+    void noticeOnItsWindowsMonitor();
+    void surfaceWholeInItsViewOnASmallScreen_data();
+    void surfaceWholeInItsViewOnASmallScreen();
 
 private:
     // Takes the window to the monitor, as the row says: dragged by its title with the real pointer, or moved by the
@@ -641,27 +644,40 @@ void TestScreens::monitorTurnedOffUnderTheWindow()
     }
 }
 
-// The main window dragged to the second monitor (of another scale), the monitor turned off under it and on again,
-// and the window dragged to it and back, a few times: the window keeps the size it had on the first monitor each time
-// it is back there. The window manager's answers to the program's placing after the monitor came back are not sizes
-// the user chose.
+// A user's day with two monitors, twelve times over: the main window dragged to the second monitor (of another
+// scale), the monitor turned off under it and on again, the window dragged to it and back. The window keeps the size
+// it had on the first monitor each time it is back there, and has that size as far as the second holds it there. Qt
+// leaves the window manager's task bar out of its screens only once the second monitor has been off (under fluxbox
+// both monitors' areas are then 20 display pixels shorter than before); a desktop whose manager shows no task bar gets
+// a panel as high as fluxbox's, so that the areas change alike under both managers. What the manager makes of the
+// window as the program places it and sets its limits at each change of screens is no size the user chose.
 void TestScreens::sizeKeptAfterTheMonitorCameBack()
 {
+    constexpr int kCycles = 12;
+    // fluxbox's task bar, as its packaged settings make it.
+    constexpr int kTaskBarHeight = 20;
     CORVALE_REQUIRE_DESKTOP();
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 2, kHangMs);
     DesktopWindows desktop;
     QVERIFY(desktop.IsOpen());
+    const QRect display = Monitor(0) | Monitor(1);
+    if (desktop.WorkArea() == display || desktop.WorkArea().isEmpty())
+        desktop.AddBottomPanel(0, display.width(), kTaskBarHeight);
+    QTRY_VERIFY2_WITH_TIMEOUT(desktop.WorkArea().height() < display.height(),
+                              qPrintable("the work area is " + Describe(desktop.WorkArea())), kHangMs);
     AppWidget window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window, kHangMs));
     const QSize wanted = window.size();
+    int nCycle = 0;
     const auto fittedOn = [&](int nMonitor) {
         const QString sWrong = NotFittedOnceSettled(window, desktop, Monitor(nMonitor), wanted);
-        QVERIFY2(sWrong.isEmpty(), qPrintable(QString("on monitor %1: ").arg(nMonitor) + sWrong));
+        QVERIFY2(sWrong.isEmpty(),
+                 qPrintable(QString("cycle %1, on monitor %2: ").arg(nCycle + 1).arg(nMonitor) + sWrong));
     };
     fittedOn(0);
     const auto secondBack = qScopeGuard([] { DesktopTestDisplay::SetSecondMonitor(true); });
-    for (int nCycle = 0; nCycle < 3; ++nCycle) {
+    for (; nCycle < kCycles; ++nCycle) {
         TakeTo(window, desktop, 1, true);
         if (QTest::currentTestFailed())
             return;
@@ -678,17 +694,11 @@ void TestScreens::sizeKeptAfterTheMonitorCameBack()
         QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().at(1)->geometry(),
                                   QRect(Monitor(1).topLeft(), Monitor(1).size() / ScaleOfMonitor(1)), kHangMs);
         QVERIFY(desktop.SyncWithWindowManager());
-        for (int nTrip = 0; nTrip < 2; ++nTrip) {
-            TakeTo(window, desktop, 1, true);
+        for (int nMonitor : {1, 0}) {
+            TakeTo(window, desktop, nMonitor, true);
             if (QTest::currentTestFailed())
                 return;
-            fittedOn(1);
-            if (QTest::currentTestFailed())
-                return;
-            TakeTo(window, desktop, 0, true);
-            if (QTest::currentTestFailed())
-                return;
-            fittedOn(0);
+            fittedOn(nMonitor);
             if (QTest::currentTestFailed())
                 return;
         }
@@ -1253,6 +1263,114 @@ void TestScreens::translucentWindowsWholeOnAnotherScale()
         fnHide();
         QTRY_VERIFY_WITH_TIMEOUT(!pWindow->isVisible(), kHangMs);
     }
+}
+
+// A notice of a window that lies across both monitors, its centre on the second, put by its caller near the window's
+// left edge, which is on the first: it shows on the second monitor, the window's, whole and at its size there.
+void TestScreens::noticeOnItsWindowsMonitor()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    DesktopWindows desktop;
+    QVERIFY(desktop.IsOpen());
+    const QRect second = screens.at(1)->geometry();
+    QWidget host;
+    host.setGeometry(second.x() - 300, second.y() + 100, 1000, 500);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host, kHangMs));
+    QCOMPARE(WindowFrame::ScreenOf(&host), screens.at(1));
+    auto* pNotice = new ToastTip(&host);
+    pNotice->setTipMessage("Picture saved", ToastTip::SuccessTip);
+    const QPoint put = host.mapToGlobal(QPoint(20, 40));
+    QVERIFY(screens.at(0)->geometry().contains(QRect(put, pNotice->size())));
+    pNotice->move(put);
+    pNotice->showTip(false);
+    // It would hide itself after its time, which a loaded machine may take before the window manager has placed it.
+    pNotice->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly)->stop();
+    QVERIFY(QTest::qWaitForWindowExposed(pNotice, kHangMs));
+    const WId shown = DesktopWindows::WindowOf(pNotice);
+    const qreal dScale = screens.at(1)->devicePixelRatio();
+    const auto onItsMonitor = [&] {
+        const QRect onDisplay = desktop.Geometry(shown);
+        return pNotice->windowHandle()->screen() == screens.at(1)
+               && screens.at(1)->availableGeometry().contains(pNotice->geometry()) && Monitor(1).contains(onDisplay)
+               && SameInDevicePixels(onDisplay, pNotice->size(), dScale);
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(onItsMonitor(),
+                              qPrintable("the notice at " + Describe(pNotice->geometry()) + ", "
+                                         + Describe(desktop.Geometry(shown)) + " on the display, its window at "
+                                         + Describe(host.geometry())),
+                              kHangMs);
+    // And it stays there once the window manager has taken it in.
+    QVERIFY(desktop.SyncWithWindowManager());
+    QTRY_VERIFY2_WITH_TIMEOUT(onItsMonitor(),
+                              qPrintable("once settled, the notice at " + Describe(pNotice->geometry()) + ", "
+                                         + Describe(desktop.Geometry(shown)) + " on the display"),
+                              kHangMs);
+}
+
+void TestScreens::surfaceWholeInItsViewOnASmallScreen_data()
+{
+    QTest::addColumn<int>("nRotate");
+    QTest::addColumn<int>("nView");
+    const char* const views[] = {"3D", "top", "left", "right", "front"};
+    for (int nRotate : {0, 1}) {
+        for (int nView = 0; nView < 5; ++nView)
+            QTest::addRow("rotation %d, %s", nRotate, views[nView]) << nRotate << nView;
+    }
+}
+
+// The 3D view on a laptop's 1280 x 720 screen, laid out for the room it has there: the graph with every label of its
+// axes lies inside the view, from each of the five viewpoints and for a photo upright or turned (the last label of
+// the axis along the rows, "255" or "191", lay half below the view's lower edge).
+void TestScreens::surfaceWholeInItsViewOnASmallScreen()
+{
+    CORVALE_REQUIRE_DESKTOP();
+    QFETCH(int, nRotate);
+    QFETCH(int, nView);
+    const QScreen* pScreen = QGuiApplication::primaryScreen();
+    Q3DAnalysisDialog dialog(nullptr);
+    dialog.FitInto(pScreen->availableGeometry().size());
+    dialog.move(WindowFrame::CenteredOnScreen(dialog.size(), pScreen->geometry(), pScreen->availableGeometry()));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kHangMs));
+    // A plane that rises along its rows and its columns.
+    std::vector<float> plane(256 * 192);
+    for (size_t i = 0; i < plane.size(); ++i)
+        plane[i] = 20.0f + float(i / 192) * 0.1f + float(i % 192) * 0.05f;
+    dialog.SetSurfaceData(7, plane.data(), 0, nRotate);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.GetGraph() != nullptr, kHangMs);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.GetContainer()->isVisible(), kHangMs);
+    static const char* const buttons[] = {"btn3DToView", "btnTopToView", "btnLeftToView", "btnRightToView",
+                                          "btnFrontToView"};
+    auto* pButton = dialog.findChild<QPushButton*>(buttons[nView]);
+    QVERIFY(pButton);
+    pButton->click();
+    // The view as the graph draws it, at the view's size: nothing but the black background along its edges.
+    QtDataVisualization::Q3DSurface* pSurface = dialog.GetGraph()->GetSurface();
+    const QImage picture
+        = pSurface->renderToImage(0, dialog.GetContainer()->size()).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), dialog.GetContainer()->size());
+    constexpr int kLit = 40;
+    const auto lit = [&picture](int x, int y) { return qGray(picture.pixel(x, y)) > kLit; };
+    QStringList listLit;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y : {0, picture.height() - 1}) {
+            if (lit(x, y))
+                listLit << QString("%1,%2").arg(x).arg(y);
+        }
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x : {0, picture.width() - 1}) {
+            if (lit(x, y))
+                listLit << QString("%1,%2").arg(x).arg(y);
+        }
+    }
+    QVERIFY2(listLit.isEmpty(), qPrintable(QString("the view %1x%2 is drawn to its edge at ")
+                                               .arg(picture.width())
+                                               .arg(picture.height())
+                                           + listLit.mid(0, 8).join(' ')));
 }
 
 CORVALE_DESKTOP_TEST_MAIN(TestScreens)

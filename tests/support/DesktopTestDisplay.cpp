@@ -148,6 +148,47 @@ bool WindowManagerAnnounced(Display* pDisplay)
     return bAnnounced;
 }
 
+// The manager has answered a question sent to it: a request for the frame extents of a window of our own, which it
+// answers by setting them (EWMH). openbox loses what reaches it while it is still starting after it has announced
+// itself (a window mapped then is never managed, a question never answered), so the question is asked again, with a
+// window of its own each time, until an answer comes. fluxbox answers no question about a window it does not manage;
+// it is taken as ready once announced.
+bool WindowManagerAnswers(Display* pDisplay, Clock::time_point deadline)
+{
+    const Window root = DefaultRootWindow(pDisplay);
+    const Atom request = XInternAtom(pDisplay, "_NET_REQUEST_FRAME_EXTENTS", False);
+    const Atom extents = XInternAtom(pDisplay, "_NET_FRAME_EXTENTS", False);
+    constexpr int kAskAgainMs = 1000;
+    bool bAnswered = false;
+    while (!bAnswered && RemainingMs(deadline) > 0) {
+        const Window question = XCreateSimpleWindow(pDisplay, root, 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(pDisplay, question, PropertyChangeMask);
+        XEvent message = {};
+        message.xclient.type = ClientMessage;
+        message.xclient.window = question;
+        message.xclient.message_type = request;
+        message.xclient.format = 32;
+        XSendEvent(pDisplay, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+        XFlush(pDisplay);
+        const Clock::time_point askedAgain = Clock::now() + std::chrono::milliseconds(kAskAgainMs);
+        while (!bAnswered && RemainingMs(askedAgain) > 0 && RemainingMs(deadline) > 0) {
+            if (XPending(pDisplay) == 0) {
+                pollfd poll = {ConnectionNumber(pDisplay), POLLIN, 0};
+                ::poll(&poll, 1, RemainingMs(askedAgain));
+            }
+            while (!bAnswered && XPending(pDisplay) > 0) {
+                XEvent event;
+                XNextEvent(pDisplay, &event);
+                bAnswered = event.type == PropertyNotify && event.xproperty.window == question
+                            && event.xproperty.atom == extents;
+            }
+        }
+        XDestroyWindow(pDisplay, question);
+        XSync(pDisplay, False);
+    }
+    return bAnswered;
+}
+
 bool WantsTwoScreens()
 {
     const char* pszScreens = std::getenv(kScreensVariable);
@@ -391,8 +432,9 @@ bool PrivateDesktop::StartWindowManager(Clock::time_point deadline)
             XNextEvent(pDisplay, &event);
         }
     }
+    const bool bAnswers = bAnnounced && (WantsFluxbox() || WindowManagerAnswers(pDisplay, deadline));
     XCloseDisplay(pDisplay);
-    if (!bAnnounced) {
+    if (!bAnnounced || !bAnswers) {
         Report(WantsFluxbox() ? "the window manager (fluxbox) did not take charge of the display"
                               : "the window manager (openbox) did not take charge of the display");
         return false;

@@ -9,10 +9,12 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 extern "C" {
+#include <libavutil/cpu.h>
 #include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -399,11 +401,49 @@ void registerCuts()
     addCut("mz070_frame_data_cut", "memcpy per part", fourParts, memcpyParts);
 }
 
+// FRMCONV_ISA holds libfrmconv to a lower level, as on a machine that has no more: the peers that let themselves
+// be held at run time (libyuv, FFmpeg) are held there too, so that each side runs as it would on that machine.
+// "scalar" stands for a processor without SSSE3 (SSE2 is the least any 64-bit one has). OpenCV takes its level
+// from OPENCV_CPU_DISABLE as it loads, which whoever runs the benchmark sets.
+void holdPeersToTheLevel()
+{
+    const char* pszLevel = std::getenv("FRMCONV_ISA");
+    if (pszLevel == nullptr)
+        return;
+    const std::string level(pszLevel);
+    const int yuvAvx512 = libyuv::kCpuHasAVX512BW | libyuv::kCpuHasAVX512VL | libyuv::kCpuHasAVX512VNNI
+                          | libyuv::kCpuHasAVX512VBMI | libyuv::kCpuHasAVX512VBMI2 | libyuv::kCpuHasAVX512VBITALG
+                          | libyuv::kCpuHasAVX512VPOPCNTDQ;
+    const int yuvAvx = libyuv::kCpuHasAVX | libyuv::kCpuHasAVX2 | libyuv::kCpuHasFMA3 | libyuv::kCpuHasF16C
+                       | libyuv::kCpuHasGFNI | yuvAvx512;
+    const int yuvSsse3 = libyuv::kCpuHasSSSE3 | libyuv::kCpuHasSSE41 | libyuv::kCpuHasSSE42 | yuvAvx;
+    const int avAvx512 = AV_CPU_FLAG_AVX512 | AV_CPU_FLAG_AVX512ICL;
+    const int avAvx = AV_CPU_FLAG_AVX | AV_CPU_FLAG_AVX2 | AV_CPU_FLAG_FMA3 | AV_CPU_FLAG_FMA4 | AV_CPU_FLAG_XOP
+                      | avAvx512;
+    const int avSsse3 = AV_CPU_FLAG_SSSE3 | AV_CPU_FLAG_SSE4 | AV_CPU_FLAG_SSE42 | avAvx;
+    int yuvOff = 0, avOff = 0;
+    if (level == "avx2") {
+        yuvOff = yuvAvx512;
+        avOff = avAvx512;
+    } else if (level == "ssse3") {
+        yuvOff = yuvAvx;
+        avOff = avAvx;
+    } else if (level == "scalar") {
+        yuvOff = yuvSsse3;
+        avOff = avSsse3;
+    }
+    const int yuvFlags = libyuv::MaskCpuFlags(~yuvOff);
+    av_force_cpu_flags(av_get_cpu_flags() & ~avOff);
+    std::printf("FRMCONV_ISA=%s: libyuv held to flags 0x%x, FFmpeg to 0x%x; OpenCV at its own level\n", pszLevel,
+                unsigned(yuvFlags), unsigned(av_get_cpu_flags()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     cv::setNumThreads(1);
+    holdPeersToTheLevel();
     registerYuvToRgb();
     registerReorders();
     registerGrey();

@@ -15,6 +15,8 @@ static int detect_isa(void)
     int level = FRMCONV_ISA_SCALAR;
 #if FRMCONV_HAVE_X86
     __builtin_cpu_init();
+    if (__builtin_cpu_supports("ssse3"))
+        level = FRMCONV_ISA_SSSE3;
     if (__builtin_cpu_supports("avx2")) {
         level = FRMCONV_ISA_AVX2;
         if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
@@ -25,6 +27,8 @@ static int detect_isa(void)
     const char* cap = getenv(FRMCONV_ISA_ENV);
     if (cap != NULL && strcmp(cap, "scalar") == 0)
         level = FRMCONV_ISA_SCALAR;
+    else if (cap != NULL && strcmp(cap, "ssse3") == 0 && level > FRMCONV_ISA_SSSE3)
+        level = FRMCONV_ISA_SSSE3;
     else if (cap != NULL && strcmp(cap, "avx2") == 0 && level > FRMCONV_ISA_AVX2)
         level = FRMCONV_ISA_AVX2;
     return level;

@@ -40,11 +40,19 @@ static inline uint32_t order_word(group_order o)
 
 /* How far ahead of the stores the destination's lines are asked for, in bytes: a store that meets a line not
  * yet in the first-level cache waits for it, so asking for it eight lines early keeps more of them on the way.
- * Only frames of at least REORDER_PREFETCH_FROM bytes are worth it. The cameras' frames (96 and 192 KB), source
- * and destination together, stay in the second-level cache of any current core; there the extra instruction
- * per line gained a little on some cores (Intel Xeon) and lost about 5 % on others (AMD EPYC), where the plain
- * loop keeps pace with the best library's. */
-enum { REORDER_PREFETCH_BYTES = 512, REORDER_PREFETCH_FROM = 512 * 1024 };
+ * A reorder does little else than load and store: the plain loop only keeps pace with the best library's (its
+ * loop is the same), and asking ahead is what puts it in front, by a few per cent on the cameras' frames (96
+ * and 192 KB, source and destination together in the second-level cache) as on larger ones (measured on AMD
+ * EPYC, where an earlier measure at camera sizes had found a loss). The prefetches stay within dst: never a
+ * line of someone else's data. */
+enum { REORDER_PREFETCH_BYTES = 512 };
+
+/* The mask of a 16-byte lane: the order set in every group and added to each group's first byte. */
+static inline __m128i order_lane(group_order o)
+{
+    return _mm_add_epi8(_mm_set1_epi32((int)order_word(o)),
+                        _mm_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12));
+}
 
 /* One cache line of dst: 16 groups from two vectors. */
 static FRMCONV_AVX2 inline void reorder_line_avx2(const uint8_t* src, __m256i mask, uint8_t* dst)
@@ -55,15 +63,28 @@ static FRMCONV_AVX2 inline void reorder_line_avx2(const uint8_t* src, __m256i ma
     _mm256_storeu_si256((__m256i*)(dst + 32), _mm256_shuffle_epi8(b, mask));
 }
 
+/* Two cache lines of dst, both asked for ahead; the loads come before the stores (src may equal dst). */
+static FRMCONV_AVX2 inline void reorder_two_lines_avx2(const uint8_t* src, __m256i mask, uint8_t* dst)
+{
+    __builtin_prefetch(dst + REORDER_PREFETCH_BYTES, 1, 3);
+    __builtin_prefetch(dst + REORDER_PREFETCH_BYTES + 64, 1, 3);
+    const __m256i a = _mm256_loadu_si256((const __m256i*)src);
+    const __m256i b = _mm256_loadu_si256((const __m256i*)(src + 32));
+    const __m256i c = _mm256_loadu_si256((const __m256i*)(src + 64));
+    const __m256i d = _mm256_loadu_si256((const __m256i*)(src + 96));
+    _mm256_storeu_si256((__m256i*)dst, _mm256_shuffle_epi8(a, mask));
+    _mm256_storeu_si256((__m256i*)(dst + 32), _mm256_shuffle_epi8(b, mask));
+    _mm256_storeu_si256((__m256i*)(dst + 64), _mm256_shuffle_epi8(c, mask));
+    _mm256_storeu_si256((__m256i*)(dst + 96), _mm256_shuffle_epi8(d, mask));
+}
+
 /* Groups [first, groups) in whole vectors from first (where dst meets a cache line); returns where they
  * stop. With edges (src and dst apart), one unaligned vector at each end covers the rest instead of
  * single groups, and all groups are done: *edged is set then. */
 static FRMCONV_AVX2 size_t reorder_avx2(const uint8_t* src, size_t first, size_t groups, group_order o,
                                         uint8_t* dst, int edges, int* edged)
 {
-    const __m256i mask = _mm256_add_epi8(_mm256_set1_epi32((int)order_word(o)),
-                                         _mm256_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12,
-                                                          0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12));
+    const __m256i mask = _mm256_broadcastsi128_si256(order_lane(o));
     if (groups < first + 16)
         return first;
     if (edges) { /* first is under a line (16 groups) from 0: two vectors reach it */
@@ -76,13 +97,8 @@ static FRMCONV_AVX2 size_t reorder_avx2(const uint8_t* src, size_t first, size_t
         _mm256_storeu_si256((__m256i*)(dst + 4 * last), _mm256_shuffle_epi8(c, mask));
     }
     size_t i = first;
-    /* The prefetches stay within dst: never a line of someone else's data. */
-    if (4 * groups >= REORDER_PREFETCH_FROM) {
-        for (; i + 16 + REORDER_PREFETCH_BYTES / 4 <= groups; i += 16) {
-            __builtin_prefetch(dst + 4 * i + REORDER_PREFETCH_BYTES, 1, 3);
-            reorder_line_avx2(src + 4 * i, mask, dst + 4 * i);
-        }
-    }
+    for (; i + 32 + REORDER_PREFETCH_BYTES / 4 <= groups; i += 32)
+        reorder_two_lines_avx2(src + 4 * i, mask, dst + 4 * i);
     for (; i + 16 <= groups; i += 16)
         reorder_line_avx2(src + 4 * i, mask, dst + 4 * i);
     if (i + 8 <= groups) {
@@ -92,6 +108,30 @@ static FRMCONV_AVX2 size_t reorder_avx2(const uint8_t* src, size_t first, size_t
     }
     *edged = edges;
     return edges ? groups : i;
+}
+
+/* Groups [first, groups) in whole lines of dst (four vectors) from first, then in single vectors; returns where
+ * they stop. Each vector is loaded before it is stored, so src may equal dst. */
+static FRMCONV_SSSE3 size_t reorder_ssse3(const uint8_t* src, size_t first, size_t groups, group_order o,
+                                          uint8_t* dst)
+{
+    const __m128i mask = order_lane(o);
+    size_t i = first;
+    for (; i + 16 <= groups; i += 16) {
+        if (i + 16 + REORDER_PREFETCH_BYTES / 4 <= groups)
+            __builtin_prefetch(dst + 4 * i + REORDER_PREFETCH_BYTES, 1, 3);
+        const __m128i a = _mm_loadu_si128((const __m128i*)(src + 4 * i));
+        const __m128i b = _mm_loadu_si128((const __m128i*)(src + 4 * i + 16));
+        const __m128i c = _mm_loadu_si128((const __m128i*)(src + 4 * i + 32));
+        const __m128i d = _mm_loadu_si128((const __m128i*)(src + 4 * i + 48));
+        _mm_storeu_si128((__m128i*)(dst + 4 * i), _mm_shuffle_epi8(a, mask));
+        _mm_storeu_si128((__m128i*)(dst + 4 * i + 16), _mm_shuffle_epi8(b, mask));
+        _mm_storeu_si128((__m128i*)(dst + 4 * i + 32), _mm_shuffle_epi8(c, mask));
+        _mm_storeu_si128((__m128i*)(dst + 4 * i + 48), _mm_shuffle_epi8(d, mask));
+    }
+    for (; i + 4 <= groups; i += 4)
+        _mm_storeu_si128((__m128i*)(dst + 4 * i), _mm_shuffle_epi8(_mm_loadu_si128((const __m128i*)(src + 4 * i)), mask));
+    return i;
 }
 #endif
 
@@ -107,8 +147,11 @@ static void reorder422(const uint8_t* src, size_t groups, group_order o, uint8_t
 #if FRMCONV_HAVE_X86
     /* A reorder is bound by loads and stores, not shuffles: on frames that stay in cache the 64-byte kernel
      * measured slower than two 32-byte stores per line, so machines with AVX-512 take the AVX2 one too. */
-    if (frmconv_isa() >= FRMCONV_ISA_AVX2)
+    const int isa = frmconv_isa();
+    if (isa >= FRMCONV_ISA_AVX2)
         done = reorder_avx2(src, head, groups, o, dst, apart, &edged);
+    else if (isa >= FRMCONV_ISA_SSSE3)
+        done = reorder_ssse3(src, head, groups, o, dst);
 #endif
     if (edged)
         return;

@@ -89,39 +89,38 @@ typedef struct used_range {
 
 /* Bounds of the histogram between the cut shares: low is the first bin after bin 0 at which the
  * running sum exceeds the lower cut, high the bin before the one at which it exceeds the upper
- * limit (16383 when that is bin 0, 0 when it never does). Below the first used bin the sum is 0
- * and exceeds neither, so the walk starts there. */
+ * limit. Where the sum passes the upper limit no later than the lower cut (at bin 0 too), or one
+ * of them never, nothing lies between the cuts, as in any frame of one value: the range is empty
+ * (low above high). Below the first used bin the sum is 0 and exceeds neither, so the walk starts
+ * there. */
 static used_range find_used_range(const uint32_t* histogram, size_t count, const agc_param* p)
 {
     const float n = (float)count;
     const uint32_t low_cut = (uint32_t)trunc_to_int(n * p->low_cut_prop);
     const uint32_t high_limit = (uint32_t)count - (uint32_t)trunc_to_int(n * p->high_cut_prop);
-    used_range range = { 0, 0 };
+    const used_range empty = { 1, 0 };
     int j = 0;
     while (j < Y14_LEVELS && histogram[j] == 0)
         ++j;
     uint32_t sum = 0;
-    int low_found = 0;
-    for (; j < Y14_LEVELS && !low_found; ++j) {
+    for (;; ++j) {
+        if (j == Y14_LEVELS)
+            return empty;
         sum += histogram[j];
-        if (sum > low_cut && j > 0) {
-            range.low = j;
-            low_found = 1;
-        }
-        if (sum > high_limit) {
-            range.high = j == 0 ? Y14_MAX : j - 1;
-            return range;
-        }
+        if (sum > high_limit)
+            return empty;
+        if (sum > low_cut && j > 0)
+            break;
     }
-    for (; j < Y14_LEVELS; ++j) {
+    used_range range = { j, 0 };
+    for (++j; j < Y14_LEVELS; ++j) {
         sum += histogram[j];
         if (sum > high_limit) {
             range.high = j - 1;
             return range;
         }
     }
-    range.high = 0;
-    return range;
+    return empty;
 }
 
 /* Division by a fixed c through its reciprocal: for n < 2^46 and a quotient below 2^14, the

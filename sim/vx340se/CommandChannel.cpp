@@ -1,5 +1,6 @@
 #include "CommandChannel.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace vx340se {
@@ -23,12 +24,18 @@ uint8_t CheckByte(uint8_t nCode, const std::vector<uint8_t>& data)
     return static_cast<uint8_t>(nCode + data.size() + nSum - 1);
 }
 
+// Head, code, length, the data, check byte and tail, in a frame of its whole size from the start.
 std::vector<uint8_t> Frame(uint8_t nCode, const std::vector<uint8_t>& data)
 {
-    std::vector<uint8_t> frame{kHead0, kHead1, nCode, static_cast<uint8_t>(data.size())};
-    frame.insert(frame.end(), data.begin(), data.end());
-    frame.push_back(CheckByte(nCode, data));
-    frame.push_back(kTail);
+    constexpr size_t kLead = 4;
+    std::vector<uint8_t> frame(kLead + data.size() + 2);
+    frame[0] = kHead0;
+    frame[1] = kHead1;
+    frame[2] = nCode;
+    frame[3] = static_cast<uint8_t>(data.size());
+    std::copy(data.begin(), data.end(), frame.begin() + kLead);
+    frame[kLead + data.size()] = CheckByte(nCode, data);
+    frame[kLead + data.size() + 1] = kTail;
     return frame;
 }
 

@@ -253,6 +253,8 @@ void FirmwareDevice::Send(uint32_t nCommand, int32_t nSequence, const std::vecto
     int nDelayMs = 0;
     if (bReply && m_nReplies == m_options.nLateReplyAt)
         nDelayMs = m_options.nLateReplyMs;
+    if (nCommand == kAck && ++m_nAcks == m_options.nLateAckAt)
+        nDelayMs = m_options.nLateAckMs;
     if (bReply && m_options.nSplitPayloadMs != kNever) {
         WriteLater(nDelayMs, bytes);
         WriteLater(nDelayMs + m_options.nSplitPayloadMs, payload);
@@ -264,12 +266,20 @@ void FirmwareDevice::Send(uint32_t nCommand, int32_t nSequence, const std::vecto
 
 void FirmwareDevice::WriteLater(int nMs, std::vector<uint8_t> bytes)
 {
+    if (nMs <= 0 && m_pLate) {
+        m_pLate->insert(m_pLate->end(), bytes.begin(), bytes.end());
+        return;
+    }
     if (nMs <= 0) {
         Port().Write(bytes);
         return;
     }
-    Later(nMs, [this, bytes] {
-        Port().Write(bytes);
+    auto pBytes = std::make_shared<std::vector<uint8_t>>(std::move(bytes));
+    m_pLate = pBytes;
+    Later(nMs, [this, pBytes] {
+        if (m_pLate == pBytes)
+            m_pLate.reset();
+        Port().Write(*pBytes);
         Report("sent late");
     });
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ private:
 
     int m_nSent = 0;          // packets sent, counted from 1
     int m_nReplies = 0;       // replies sent
+    int m_nAcks = 0;          // acknowledgements sent
+    // The bytes of the last packet sent late, while they wait: what the device sends meanwhile follows them.
+    std::shared_ptr<std::vector<uint8_t>> m_pLate;
     int m_nExpectedSequence = -1;
     int m_nReplySequence = -1; // the sequence number the program's acknowledgement must repeat
     int m_nOwnSequence = kFirstOwnSequence; // the next number of a device that numbers its packets itself

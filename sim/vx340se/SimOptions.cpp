@@ -55,6 +55,8 @@ std::vector<Field> FieldsOf(FirmwareOptions& o)
         {"silent_after", &o.nSilentAfter},
         {"late_reply_at", &o.nLateReplyAt},
         {"late_reply_ms", &o.nLateReplyMs},
+        {"late_ack_at", &o.nLateAckAt},
+        {"late_ack_ms", &o.nLateAckMs},
         {"short_reply", nullptr, nullptr, &o.bShortReply},
         {"no_reset_ack", nullptr, nullptr, &o.bNoResetAck},
         {"reset_reboot_ms", &o.nResetRebootMs},

@@ -42,6 +42,8 @@ struct FirmwareOptions {
     int nSilentAfter = kNever;   // the device sends nothing after this many packets
     int nLateReplyAt = kNever;   // this reply (counted among replies from 1) ...
     int nLateReplyMs = 0;        // ... leaves this much late
+    int nLateAckAt = kNever;     // this acknowledgement (counted among acknowledgements from 1) ...
+    int nLateAckMs = 0;          // ... leaves this much late, and what follows it after it
     bool bShortReply = false;    // state and erase replies carry 8 payload bytes
     bool bNoResetAck = false;    // the reset is not acknowledged
     int nResetRebootMs = 300;    // how long the return to the camera takes after the reset

@@ -1,7 +1,6 @@
 #include "SavedFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace SavedFile {
 
@@ -19,15 +18,6 @@ QString Shortened(const QString& sText, int nMaxBytes)
             sShort.chop(1);
     }
     return sShort;
-}
-
-bool CommitWhole(QSaveFile& file)
-{
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 } // namespace SavedFile

@@ -1,10 +1,8 @@
-// The commit of a file written beside its target (QSaveFile): the target is replaced only by a file the disk
-// took whole.
+// The names of saved files: how many bytes a name may take, whether a file of a name can be replaced by one
+// written beside it, and a text cut to fit a name.
 #pragma once
 
 #include <QString>
-
-class QSaveFile;
 
 namespace SavedFile {
 
@@ -17,10 +15,5 @@ inline constexpr int kMaxFileNameBytes = 255;
 
 // The text as far as it takes at most nMaxBytes bytes in the file system's encoding, cut between characters.
 [[nodiscard]] QString Shortened(const QString& sText, int nMaxBytes);
-
-// Commits a file that took every write so far. The last writes may still wait in the file's buffer, and the
-// commit itself does not see a failed flush of them (a full disk): the file's state once flushed decides. A
-// failed file is removed and the target keeps what it held.
-bool CommitWhole(QSaveFile& file);
 
 } // namespace SavedFile

@@ -132,7 +132,7 @@ bool PluggedCameras::SetWait(const QString& sPath, CameraWait eWhy, const QStrin
     Plugged(sPath, true);
     Camera& camera = m_cameras[IndexOf(sPath)];
     const bool bNew = camera.wait != eWhy || camera.sWaitDetail != sDetail;
-    camera.wait = eWhy;
+    camera.wait.emplace(eWhy);
     camera.sWaitDetail = sDetail;
     return bNew;
 }

@@ -406,6 +406,12 @@ UVC_AVX512 int IsothermRowAvx512(const uint32_t* pColour, const uint8_t* pRaw, i
     return j;
 }
 
+// Floor100 on 32 lanes.
+UVC_AVX512 __m512i Floor100(__m512i p)
+{
+    return _mm512_srai_epi16(_mm512_mulhi_epi16(p, _mm512_set1_epi16(5243)), 3);
+}
+
 // FormulaRowAvx2 on 32 pixels per step.
 UVC_AVX512 int FormulaRowAvx512(const uint8_t* pRow, int nWidth, uint32_t* pOut)
 {
@@ -413,9 +419,6 @@ UVC_AVX512 int FormulaRowAvx512(const uint8_t* pRow, int nWidth, uint32_t* pOut)
     const __m512i dupU = _mm512_broadcast_i32x4(_mm_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13));
     const __m512i dupV = _mm512_broadcast_i32x4(_mm_setr_epi8(2, 3, 2, 3, 6, 7, 6, 7, 10, 11, 10, 11, 14, 15, 14, 15));
     const __m512i hundred = _mm512_set1_epi16(100);
-    const auto floor100 = [](__m512i p) UVC_AVX512 {
-        return _mm512_srai_epi16(_mm512_mulhi_epi16(p, _mm512_set1_epi16(5243)), 3);
-    };
     const auto hundreds = [hundred](__m512i p, __m512i q) UVC_AVX512 {
         const __m512i at = _mm512_mullo_epi16(q, hundred);
         return _mm512_cmpeq_epi16_mask(at, p) | _mm512_cmpeq_epi16_mask(_mm512_add_epi16(at, hundred), p);
@@ -431,7 +434,7 @@ UVC_AVX512 int FormulaRowAvx512(const uint8_t* pRow, int nWidth, uint32_t* pOut)
         const __m512i pb = _mm512_mullo_epi16(u, _mm512_set1_epi16(203));
         const __m512i pg = _mm512_sub_epi16(zero, _mm512_add_epi16(_mm512_mullo_epi16(u, _mm512_set1_epi16(39)),
                                                                    _mm512_mullo_epi16(v, _mm512_set1_epi16(58))));
-        const __m512i qr = floor100(pr), qg = floor100(pg), qb = floor100(pb);
+        const __m512i qr = Floor100(pr), qg = Floor100(pg), qb = Floor100(pb);
         const __mmask32 noU = _mm512_cmpeq_epi16_mask(u, zero), noV = _mm512_cmpeq_epi16_mask(v, zero);
         const __mmask32 whole = (hundreds(pr, qr) & ~noV) | (hundreds(pb, qb) & ~noU) | (hundreds(pg, qg) & ~(noU & noV));
         const __m512i r = _mm512_packus_epi16(_mm512_add_epi16(y, qr), zero);

@@ -26,19 +26,17 @@ QString SystemError(int nError) { return QString::fromLocal8Bit(std::strerror(nE
 
 } // namespace
 
-InstanceLock::InstanceLock(const QString& sPath) : m_sPath(sPath) {}
-
 InstanceLock::~InstanceLock()
 {
     if (m_nFd >= 0)
         ::close(m_nFd);
 }
 
-InstanceLock::State InstanceLock::TryLock()
+InstanceLock::State InstanceLock::TryLock(const QString& sPath)
 {
     // Not inherited by the programs this one starts; never through a link that someone else put in a shared
     // folder. The lock is the process's, so nothing else in it may open the file.
-    const int nFd = ::open(QFile::encodeName(m_sPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int nFd = ::open(QFile::encodeName(sPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (nFd < 0) {
         m_sError = SystemError(errno);
         return State::Unavailable;

@@ -15,13 +15,13 @@ public:
         Unavailable,   // the file cannot be opened or locked, or is another user's: no protection
     };
 
-    explicit InstanceLock(const QString& sPath);
+    InstanceLock() = default;
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // Takes the lock if no other process holds it; never waits.
-    State TryLock();
+    // Takes the lock of the file at sPath if no other process holds it, once per object; never waits.
+    State TryLock(const QString& sPath);
     // The process that holds the lock, as the system names it when TryLock found it held; 0 when it names none
     // (the holder let it go meanwhile, or runs where this process cannot see it).
     [[nodiscard]] qint64 HolderProcessId() const { return m_nHolder; }
@@ -29,7 +29,6 @@ public:
     [[nodiscard]] QString ErrorText() const { return m_sError; }
 
 private:
-    QString m_sPath;
     int m_nFd = -1;
     qint64 m_nHolder = 0;
     QString m_sError;

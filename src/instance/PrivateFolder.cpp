@@ -19,8 +19,9 @@ QString SystemError(int nError) { return QString::fromLocal8Bit(std::strerror(nE
 
 } // namespace
 
-QString Prepare(const QString& sPath, uint nUserId)
+QString Open(const QString& sPath, uint nUserId, int* pFd)
 {
+    *pFd = -1;
     const QByteArray path = QFile::encodeName(sPath);
     if (::mkdir(path.constData(), kOwnerOnly) != 0 && errno != EEXIST)
         return SystemError(errno);
@@ -42,8 +43,22 @@ QString Prepare(const QString& sPath, uint nUserId)
     // Made with the umask taken off, or opened to others since: the user's own, so closed again.
     else if ((status.st_mode & 07777) != kOwnerOnly && ::fchmod(nFd, kOwnerOnly) != 0)
         sError = SystemError(errno);
-    ::close(nFd);
+    if (sError.isEmpty())
+        *pFd = nFd;
+    else
+        ::close(nFd);
     return sError;
 }
+
+QString Prepare(const QString& sPath, uint nUserId)
+{
+    int nFd = -1;
+    const QString sError = Open(sPath, nUserId, &nFd);
+    if (nFd >= 0)
+        ::close(nFd);
+    return sError;
+}
+
+QString EntryPath(int nFd, const QString& sName) { return QString("/proc/self/fd/%1/%2").arg(nFd).arg(sName); }
 
 } // namespace PrivateFolder

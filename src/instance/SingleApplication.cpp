@@ -21,16 +21,17 @@ uint UserId() { return uint(::geteuid()); }
 } // namespace
 
 SingleApplication::SingleApplication(int& argc, char** argv)
-    : QApplication(argc, argv), m_names(InstanceNames::Current()), m_lock(m_names.sLockFile)
+    : QApplication(argc, argv), m_names(InstanceNames::Current())
 {
     // Nothing in a folder that is not the user's own is believed or made: no lock, no answer, no name to listen on.
-    m_sUnprotectedWhy = PrivateFolder::Prepare(m_names.sFolder, UserId());
+    m_sUnprotectedWhy = PrivateFolder::Open(m_names.sFolder, UserId(), &m_nFolderFd);
     if (!m_sUnprotectedWhy.isEmpty()) {
         qWarning().noquote() << "single instance folder unavailable:" << m_names.sFolder << m_sUnprotectedWhy
                              << "- this start runs without single-instance protection";
         return;
     }
-    const InstanceLock::State eLock = m_lock.TryLock();
+    m_sServer = PrivateFolder::EntryPath(m_nFolderFd, InstanceNames::kServerName);
+    const InstanceLock::State eLock = m_lock.TryLock(PrivateFolder::EntryPath(m_nFolderFd, InstanceNames::kLockName));
     if (eLock == InstanceLock::State::Unavailable)
         qWarning().noquote() << "single instance lock unavailable:" << m_names.sLockFile << m_lock.ErrorText();
 
@@ -52,16 +53,19 @@ SingleApplication::SingleApplication(int& argc, char** argv)
     connect(m_pLocalServer, &QLocalServer::newConnection, this, &SingleApplication::slot_activateWindow);
     // Only the holder of the lock, or a start without one that nobody answered, gets here: a name nobody answers on
     // is stale, and is removed before listening.
-    QLocalServer::removeServer(m_names.sServer);
-    if (!m_pLocalServer->listen(m_names.sServer))
+    QLocalServer::removeServer(m_sServer);
+    if (!m_pLocalServer->listen(m_sServer))
         qWarning().noquote() << "single instance socket unavailable:" << m_names.sServer
                              << m_pLocalServer->errorString();
 }
 
 SingleApplication::~SingleApplication()
 {
-    // The name goes before the lock, so the next start that takes the lock finds no old server.
+    // The name goes before the lock, so the next start that takes the lock finds no old server; it is reached
+    // through the folder, which stays open until then.
     delete m_pLocalServer;
+    if (m_nFolderFd >= 0)
+        ::close(m_nFolderFd);
 }
 
 QString SingleApplication::RunningInstanceText(qint64 nProcessId, bool bAnswered)
@@ -81,9 +85,9 @@ bool SingleApplication::AskRunningInstance(int nWaitMs) const
     waited.start();
     forever {
         // Only an instance of this user answers: a name that is a link, or a server of another user, is none.
-        if (UserSocket::IsUsersName(m_names.sServer, UserId())) {
+        if (UserSocket::IsUsersName(m_sServer, UserId())) {
             QLocalSocket socket;
-            socket.connectToServer(m_names.sServer, QIODevice::ReadWrite);
+            socket.connectToServer(m_sServer, QIODevice::ReadWrite);
             if (socket.waitForConnected(kConnectTimeoutMs)
                 && UserSocket::IsUsersPeer(socket.socketDescriptor(), UserId()))
                 return true;

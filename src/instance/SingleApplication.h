@@ -1,7 +1,8 @@
 // The application object: one instance at a time per user and application folder. A start first takes the
 // instance lock, held for the life of the process; a start that finds it taken asks the running instance through a
 // named local socket, makes it raise its window, says so on standard error and ends. Lock and socket are the
-// user's own, in a folder of the user's (InstanceNames); only a server of the same user is taken for an instance.
+// user's own, in a folder of the user's in the application folder (InstanceNames), reached through the folder
+// as it was checked; only a server of the same user is taken for an instance.
 #pragma once
 
 #include "InstanceLock.h"
@@ -28,8 +29,8 @@ public:
     ~SingleApplication() override;
 
     bool isRunning() const;
-    // Why this start runs without single-instance protection (the user's instance folder cannot be used: another
-    // user holds it, or it is a link); empty when it has it.
+    // Why this start runs without single-instance protection (the user's instance folder cannot be used: it
+    // cannot be made in the application folder, another user holds it, or it is a link); empty when it has it.
     [[nodiscard]] QString UnprotectedWhy() const { return m_sUnprotectedWhy; }
     [[nodiscard]] QString InstanceFolder() const { return m_names.sFolder; }
     void setMainWidget(QWidget* pWidget);
@@ -48,6 +49,9 @@ private:
     bool m_bIsRunning = false;
     QLocalServer* m_pLocalServer = nullptr;
     InstanceNames m_names;
+    // The instance folder, open while the process runs, and the socket's name through it.
+    int m_nFolderFd = -1;
+    QString m_sServer;
     InstanceLock m_lock;
     QString m_sUnprotectedWhy;
 };

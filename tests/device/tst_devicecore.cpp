@@ -293,8 +293,8 @@ void TestDeviceCore::serialNumberChoice()
 
 void TestDeviceCore::deviceNameIsBounded()
 {
-    QByteArray unterminated(static_cast<int>(UvcDriver::kMaxNameLength) + 40, 'c');
-    UvcDeviceEntry entry{UvcDriver::kProductId, UvcDriver::kVendorId, unterminated.constData()};
+    const std::vector<char> unterminated(UvcDriver::kMaxNameLength + 40, 'c');
+    UvcDeviceEntry entry{UvcDriver::kProductId, UvcDriver::kVendorId, unterminated.data()};
     QCOMPARE(UvcDriver::DeviceName(entry).size(), static_cast<int>(UvcDriver::kMaxNameLength));
     entry.pszName = "VX310";
     QCOMPARE(UvcDriver::DeviceName(entry), QString("VX310"));

@@ -332,8 +332,6 @@ void FirmwareWizardTest::failures_data()
                                                     << false << "固件包校验失败！";
     QTest::newRow("a package reaching out of its folder") << QList<ZipEntry>{{"ota", Image(20)}, {"../x", "x"}}
                                                           << "sim:{}" << false << "固件包解压失败！";
-    QTest::newRow("a silent device") << otaOnly << R"(sim:{"silent_after": 0})" << true
-                                     << "升级数据异常，请重新插拔设备再升级！";
     QTest::newRow("a chunk size of 0") << otaOnly << R"(sim:{"chunk_size": 0})" << true
                                        << "升级数据异常，请重新插拔设备再升级！";
     QTest::newRow("no update port") << otaOnly << "none" << true << "设备未连接！";
@@ -478,6 +476,39 @@ void FirmwareWizardTest::stallEndsTheUpload()
         polls << poll.captured(1) + " / " + poll.captured(2);
     }
     QCOMPARE(polls, printed);
+}
+
+// A device that answers nothing is waited for as long as the upload may stand still: the wizard's stall check
+// gives it up, the clock running on a tick at a time while the upload waits.
+void FirmwareWizardTest::silentDeviceGivenUpByTheStallCheck()
+{
+    Device device(m_dir, R"({"silent_after": 0})");
+    SteppedClock clock;
+    const QString sZip = m_dir.filePath("firmware.zip");
+    QFile::remove(sZip);
+    QVERIFY(WriteZip(sZip, {{"ota", Image(20000)}}));
+    const auto pWizard = WizardOnStep3();
+    QSignalSpy starts(pWizard.get(), &QFirmwareUpdateDialog::signal_startUpgrade);
+    QTimer timePasses;
+    connect(&timePasses, &QTimer::timeout, this, [&] {
+        if (pWizard->CurrentState() == QFirmwareUpdateDialog::StateTransferring)
+            clock.Step(QFirmwareUpdateDialog::kTickMs);
+    });
+    timePasses.start(kPollMs);
+    const Result result = Run(*pWizard, sZip);
+    timePasses.stop();
+
+    QCOMPARE(result.sPage, QString("fail"));
+    QCOMPARE(result.sText, QString::fromUtf8("升级数据异常，请重新插拔设备再升级！"));
+    QVERIFY(SimTestHost::HasDebug("升级超时，请重新升级！"));
+    QVERIFY(SimTestHost::HasDebug("pkt_send_cmd pkt_start failed 1"));
+    // Eleven ticks in which the percentage stood still.
+    QVERIFY2(clock.NowMs() >= 11 * QFirmwareUpdateDialog::kTickMs, qPrintable(QString::number(clock.NowMs())));
+    QVERIFY(result.eStateShown != QFirmwareUpdateDialog::StateTransferring);
+    QCOMPARE(starts.count(), 1);
+    QVERIFY(!pWizard->isVisible());
+    QVERIFY(device.Received("ota").isEmpty());
+    QCOMPARE(QDir(m_dir.path()).entryList({"firmware*"}, QDir::AllEntries), QStringList{"firmware.zip"});
 }
 
 void FirmwareWizardTest::erasingKeepsTheUploadAlive()

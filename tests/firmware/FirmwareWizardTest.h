@@ -27,6 +27,7 @@ private slots:
     void otaGoneBeforeItsTurn();
     void stallEndsTheUpload_data();
     void stallEndsTheUpload();
+    void silentDeviceGivenUpByTheStallCheck();
     void erasingKeepsTheUploadAlive();
     void throughTheCameraSwitch();
     void outsideDevices();

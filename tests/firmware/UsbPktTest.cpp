@@ -147,8 +147,6 @@ void UsbPktTest::deviceFaults_data()
     QTest::newRow("a reply's payload after its header") << R"({"split_payload_ms": 300})" << 0 << "";
     QTest::newRow("a bad payload CRC") << R"({"bad_crc_at": 1})" << -1 << "pkt_send_cmd pkt_start failed 1";
     QTest::newRow("a length of 5000") << R"({"oversize_at": 3})" << -1 << "pkt_send_cmd pkt_start failed 3";
-    QTest::newRow("silent") << R"({"silent_after": 0})" << -1 << "pkt_send_cmd pkt_start failed 1";
-    QTest::newRow("silent after the name") << R"({"silent_after": 2})" << -1 << "pkt_send_cmd pkt_start failed 3";
     QTest::newRow("chunk size 0") << R"({"chunk_size": 0})" << -1 << "refused chunk size 0";
     QTest::newRow("chunk size 8192") << R"({"chunk_size": 8192})" << -1 << "refused chunk size 8192";
     QTest::newRow("a state reply of 8 bytes") << R"({"short_reply": true})" << -1
@@ -181,23 +179,65 @@ void UsbPktTest::deviceFaults()
     }
 }
 
-void UsbPktTest::lateReplyIsNotTakenForTheNext()
+void UsbPktTest::lateAnswerIsWaitedFor_data()
 {
-    // The first state reply comes after the exchange gave up; it must not pass for the next one's.
-    Device device(m_dir, QString(R"({"late_reply_at": 1, "late_reply_ms": %1})").arg(UsbPkt::kExchangeTimeoutMs + 1500));
-    const QByteArray image = Image(5000);
+    QTest::addColumn<QString>("sOptions");
+    // Five seconds late by the device's own clock: beyond what an exchange once waited, within the wizard's
+    // patience with an upload that stands still.
+    QTest::newRow("the first state reply") << R"({"late_reply_at": 1, "late_reply_ms": 5000})";
+    QTest::newRow("the first erase progress reply") << R"({"late_reply_at": 3, "late_reply_ms": 5000})";
+    QTest::newRow("the acknowledgement of the start") << R"({"late_ack_at": 1, "late_ack_ms": 5000})";
+    QTest::newRow("the acknowledgement of a state query") << R"({"late_ack_at": 3, "late_ack_ms": 5000})";
+    QTest::newRow("the acknowledgement of the first data") << R"({"late_ack_at": 11, "late_ack_ms": 5000})";
+}
+
+void UsbPktTest::lateAnswerIsWaitedFor()
+{
+    QFETCH(QString, sOptions);
+    Device device(m_dir, sOptions);
+    const QByteArray image = Image(9000);
     const QByteArray path = WriteImage(m_dir, "ota", image);
     UsbPkt link;
     QVERIFY(link.open(device.Simulator().SerialPort()));
-    QCOMPARE(link.send_partition("ota", path.constData()), -1);
-    QVERIFY(SimTestHost::HasDebug("pkt_send_cmd pkt_start failed 3"));
-    // The late reply arrives while nothing waits for it.
-    QVERIFY(!device.Simulator().WaitForLine("sent late", kWaitMs).isEmpty());
-    QTest::qWait(50);
     QCOMPARE(link.send_partition("ota", path.constData()), 0);
-    QVERIFY(!SimTestHost::DebugLines().filter("skipped a packet of sequence").isEmpty());
+    QVERIFY(!device.Simulator().WaitForLine("sent late", kWaitMs).isEmpty());
     QVERIFY(!device.Simulator().WaitForLine("partition ota", kWaitMs).isEmpty());
     QCOMPARE(device.Received("ota"), image);
+    QVERIFY(device.Report().filter("error").isEmpty());
+}
+
+void UsbPktTest::silentDeviceIsWaitedForUntilGivenUp_data()
+{
+    QTest::addColumn<QString>("sOptions");
+    QTest::addColumn<QString>("sLastPacket"); // the device's report of the last packet it took
+    QTest::addColumn<QString>("sDebug");
+    QTest::newRow("silent from the start") << R"({"silent_after": 0})" << "packet 256 " << "pkt_send_cmd pkt_start failed 1";
+    QTest::newRow("silent after the name") << R"({"silent_after": 2})" << "packet 257 "
+                                           << "pkt_send_cmd pkt_start failed 3";
+}
+
+// The link waits for a device that says nothing until it is given up, as the wizard gives up an upload that
+// stands still; then nothing more is sent.
+void UsbPktTest::silentDeviceIsWaitedForUntilGivenUp()
+{
+    QFETCH(QString, sOptions);
+    QFETCH(QString, sLastPacket);
+    QFETCH(QString, sDebug);
+    Device device(m_dir, sOptions);
+    const QByteArray path = WriteImage(m_dir, "ota", Image(9000));
+    UsbPkt link;
+    QVERIFY(link.open(device.Simulator().SerialPort()));
+    QTimer giveUp;
+    connect(&giveUp, &QTimer::timeout, this, [&] {
+        if (!device.Report().filter(sLastPacket).isEmpty())
+            link.quit_wait();
+    });
+    giveUp.start(20);
+    QCOMPARE(link.send_partition("ota", path.constData()), -1);
+    QVERIFY2(SimTestHost::HasDebug(sDebug), qPrintable(SimTestHost::DebugLines().join("\n")));
+    const QStringList packets = device.Report().filter(QRegularExpression("^packet "));
+    QVERIFY2(packets.last().startsWith(sLastPacket), qPrintable(packets.join("; ")));
+    QVERIFY(device.Received("ota").isEmpty());
 }
 
 void UsbPktTest::resetWithoutAcknowledgement()

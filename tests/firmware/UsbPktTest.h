@@ -20,7 +20,10 @@ private slots:
     void sequenceRule();
     void deviceFaults_data();
     void deviceFaults();
-    void lateReplyIsNotTakenForTheNext();
+    void lateAnswerIsWaitedFor_data();
+    void lateAnswerIsWaitedFor();
+    void silentDeviceIsWaitedForUntilGivenUp_data();
+    void silentDeviceIsWaitedForUntilGivenUp();
     void resetWithoutAcknowledgement();
     void quitEndsTheLink();
 

@@ -326,9 +326,9 @@ void TestFrmconv::reorders_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     const QByteArray uyvy("\x01\x00\x03\x02", 4), vyuy("\x01\x02\x03\x00", 4), yvyu("\x00\x03\x02\x01", 4);
-    // 70 x 3: 105 groups, vector steps and a tail; 1024 x 768: a frame large enough for the loop that asks for
-    // the destination's lines ahead.
-    for (const QSize size : { QSize(70, 3), QSize(1024, 768) }) {
+    // 70 x 3: 105 groups, vector steps and a tail; a camera's 256 x 192 and 1024 x 768: the loops that ask for
+    // the destination's lines ahead, and what they leave.
+    for (const QSize size : { QSize(70, 3), QSize(256, 192), QSize(1024, 768) }) {
         for (const bool inPlace : { false, true }) {
             const QByteArray tag = QByteArray(inPlace ? " in place " : " ") + QByteArray::number(size.width());
             QTest::addRow("uyvy_to_yuyv%s", tag.constData()) << 0 << uyvy << inPlace << size.width() << size.height();

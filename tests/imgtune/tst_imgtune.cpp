@@ -66,7 +66,7 @@ Words referenceGainControl(const Words& src, const agc_param& p, uint32_t* mapLo
             lowFound = true;
         }
         if (s > highLimit) {
-            high = j == 0 ? 16383 : j - 1;
+            high = j - 1;
             break;
         }
     }
@@ -221,6 +221,8 @@ private slots:
     void enhanceZeroDetailIsGainControl();
     void enhanceRejects_data();
     void enhanceRejects();
+    void enhanceOneValueFrame_data();
+    void enhanceOneValueFrame();
     void enhanceEqualThresholds();
     void enhanceFrameShapes_data();
     void enhanceFrameShapes();
@@ -628,6 +630,51 @@ void TestImgtune::enhanceRejects()
     QCOMPARE(rc, result);
     QVERIFY2(out.contains("] " + message + "\n"), out.constData());
     QCOMPARE(dst, Words(src.size(), 0xEEEE)); // no output on failure
+}
+
+void TestImgtune::enhanceOneValueFrame_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<float>("lowCut");
+    QTest::addColumn<float>("highCut");
+    QTest::addColumn<int>("stretch"); // stretch_param.enable
+    QTest::addColumn<int>("hot");     // pixels at 9000 beyond the upper cut
+    for (int value : { 0, 1, 100, 5000, 16383 })
+        for (int stretch : { 0, 1 })
+            QTest::addRow("%d, stretch %d", value, stretch) << value << 0.01f << 0.01f << stretch << 0;
+    QTest::newRow("0, no cuts") << 0 << 0.0f << 0.0f << 0 << 0;
+    QTest::newRow("0, cuts of one half") << 0 << 0.5f << 0.5f << 0 << 0;
+    QTest::newRow("5000, every pixel below the lower cut") << 5000 << 1.0f << 0.01f << 0 << 0;
+    QTest::newRow("5000, every pixel above the upper cut") << 5000 << 0.01f << 1.0f << 0 << 0;
+    // What lies between the cuts is one value, the hot pixels being cut off.
+    QTest::newRow("0 under a few hot pixels") << 0 << 0.01f << 0.01f << 1 << 100;
+    QTest::newRow("5000 under a few hot pixels") << 5000 << 0.01f << 0.01f << 1 << 100;
+}
+
+// A camera-sized frame of one value leaves nothing to equalise, whatever the value: -4, and the
+// destination is not written.
+void TestImgtune::enhanceOneValueFrame()
+{
+    QFETCH(int, value);
+    QFETCH(float, lowCut);
+    QFETCH(float, highCut);
+    QFETCH(int, stretch);
+    QFETCH(int, hot);
+    const int w = 256, h = 192;
+    Words src(size_t(w * h), uint16_t(value));
+    for (int i = 0; i < hot; ++i)
+        src[size_t(i * 97)] = 9000;
+    y14_enhance_param p = defaultEnhance();
+    p.agc_param.low_cut_prop = lowCut;
+    p.agc_param.high_cut_prop = highCut;
+    p.agc_param.stretch_param = { uint8_t(stretch), 1000, 3000 };
+    Words dst(src.size(), 0xEEEE);
+    int rc = 0;
+    const QByteArray out = captureStdout(
+        [&] { rc = y14_image_enhance(src.data(), IMGTUNE_RESOLUTION(w, h), &p, dst.data()); });
+    QCOMPARE(rc, -4);
+    QVERIFY2(out.contains("] error source image\n"), out.constData());
+    QVERIFY(dst == Words(src.size(), 0xEEEE));
 }
 
 // Equal thresholds leave the ramps empty: no division, gains step from level to level.

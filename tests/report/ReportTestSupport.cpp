@@ -28,6 +28,7 @@
 #include <QtEndian>
 #include <QtMath>
 
+#include <array>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -299,16 +300,16 @@ QStringList TickedRows(QEditorComboDialog& picker)
 
 QByteArray BmpHeader(qint32 nWidth, qint32 nHeight)
 {
-    QByteArray bytes(54, '\0');
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    qToLittleEndian<quint32>(54, bytes.data() + 10);
-    qToLittleEndian<quint32>(40, bytes.data() + 14);
-    qToLittleEndian<qint32>(nWidth, bytes.data() + 18);
-    qToLittleEndian<qint32>(nHeight, bytes.data() + 22);
-    qToLittleEndian<quint16>(1, bytes.data() + 26);
-    qToLittleEndian<quint16>(24, bytes.data() + 28);
-    return bytes;
+    std::array<char, 54> header{};
+    header[0] = 'B';
+    header[1] = 'M';
+    qToLittleEndian<quint32>(54, header.data() + 10);
+    qToLittleEndian<quint32>(40, header.data() + 14);
+    qToLittleEndian<qint32>(nWidth, header.data() + 18);
+    qToLittleEndian<qint32>(nHeight, header.data() + 22);
+    qToLittleEndian<quint16>(1, header.data() + 26);
+    qToLittleEndian<quint16>(24, header.data() + 28);
+    return QByteArray(header.data(), static_cast<int>(header.size()));
 }
 
 QByteArray JpegClaiming(int nSide)

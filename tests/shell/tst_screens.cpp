@@ -425,7 +425,8 @@ void TestScreens::TakeTo(AppWidget& window, DesktopWindows& desktop, int nMonito
         // A case that fails on the way lets go all the same, for the rows after it.
         auto letGoOnFailure = qScopeGuard([&desktop] {
             desktop.Release();
-            QTest::qWaitFor([] { return !(QGuiApplication::mouseButtons() & Qt::LeftButton); }, kHangMs);
+            if (!QTest::qWaitFor([] { return !(QGuiApplication::mouseButtons() & Qt::LeftButton); }, kHangMs))
+                qWarning("the program still had the left button down after it was let go");
         });
         for (int nStep = 1; nStep <= kDragSteps; ++nStep) {
             const QPoint at = hold + (letGo - hold) * nStep / kDragSteps;

@@ -547,6 +547,7 @@ private slots:
     void oneInstancePerApplicationFolder_data();
     void oneInstancePerApplicationFolder();
     void instanceNamesOfTheUsersOwnFolder();
+    void sharedFolderOfAnotherUserLeavesTheInstance();
     void privateFolderIsTheUsersOwn_data();
     void privateFolderIsTheUsersOwn();
     void startWithoutSingleInstanceToldInTheWindow();
@@ -2252,13 +2253,16 @@ void TestStartUp::oneInstancePerApplicationFolder_data()
     QTest::addColumn<QString>("sSecondRuntime");
     QTest::addColumn<bool>("bSameTempFolder");
     QTest::addColumn<bool>("bSameFolder"); // the two start from one application folder
+    QTest::addColumn<bool>("bLongPath");   // the application folder's path is longer than a socket's address
     // A desktop launcher, then a start from su, sudo, ssh or cron.
-    QTest::newRow("runtime folder, then none") << "private" << "" << false << true;
-    QTest::newRow("none, then a runtime folder") << "" << "private" << true << true;
-    QTest::newRow("two temporary folders") << "" << "" << false << true;
-    QTest::newRow("a relative runtime folder") << "private" << "relative" << false << true;
+    QTest::newRow("runtime folder, then none") << "private" << "" << false << true << false;
+    QTest::newRow("none, then a runtime folder") << "" << "private" << true << true << false;
+    QTest::newRow("two temporary folders") << "" << "" << false << true << false;
+    QTest::newRow("a relative runtime folder") << "private" << "relative" << false << true << false;
+    QTest::newRow("a long path, runtime folder, then none") << "private" << "" << false << true << true;
     // Another application folder, with settings and photos of its own, may run beside it in any environment.
-    QTest::newRow("two application folders, one environment") << "private" << "private" << true << false;
+    QTest::newRow("two application folders, one environment") << "private" << "private" << true << false << false;
+    QTest::newRow("two application folders with long paths") << "private" << "private" << true << false << true;
 }
 
 void TestStartUp::oneInstancePerApplicationFolder()
@@ -2267,7 +2271,14 @@ void TestStartUp::oneInstancePerApplicationFolder()
     QFETCH(QString, sSecondRuntime);
     QFETCH(bool, bSameTempFolder);
     QFETCH(bool, bSameFolder);
-    QTemporaryDir firstTmp, secondTmp, firstDir, secondDir;
+    QFETCH(bool, bLongPath);
+    QTemporaryDir firstTmp, secondTmp, firstRoot, secondRoot;
+    // Where a user unpacked the program, in folders named in the user's language.
+    const QString sDeep = bLongPath ? "/" + QString::fromUtf8("红外热像仪软件").repeated(6) : QString();
+    const QString sFirstDir = firstRoot.path() + sDeep, sSecondDir = secondRoot.path() + sDeep;
+    QVERIFY(QDir().mkpath(sFirstDir) && QDir().mkpath(sSecondDir));
+    if (bLongPath)
+        QVERIFY(QFile::encodeName(InstanceNames::For(sFirstDir, ::geteuid()).sServer).size() > 108);
     const auto environment = [](const QString& sRuntime, const QTemporaryDir& tmp) {
         QProcessEnvironment env = ProgramEnvironment(tmp.path());
         env.remove("XDG_RUNTIME_DIR");
@@ -2277,22 +2288,24 @@ void TestStartUp::oneInstancePerApplicationFolder()
             env.insert("XDG_RUNTIME_DIR", "run");
         return env;
     };
-    const QString sFirstExe = CopyProgramTo(firstDir.path());
+    const QString sFirstExe = CopyProgramTo(sFirstDir);
     QProcess first;
     first.setProcessEnvironment(environment(sFirstRuntime, firstTmp));
     first.start(sFirstExe, QStringList());
-    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(firstDir.path()); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(sFirstDir); }, 60000));
     QCOMPARE(first.state(), QProcess::Running);
 
     QProcess second;
     second.setProcessEnvironment(environment(sSecondRuntime, bSameTempFolder ? firstTmp : secondTmp));
-    second.start(bSameFolder ? sFirstExe : CopyProgramTo(secondDir.path()), QStringList());
+    second.start(bSameFolder ? sFirstExe : CopyProgramTo(sSecondDir), QStringList());
     if (bSameFolder) {
         QVERIFY(second.waitForFinished(60000));
         VerifyEndedFor(second, first.processId(), "and shows its window");
     } else {
-        VerifyRunsAndEnd(second, secondDir.path());
+        VerifyRunsAndEnd(second, sSecondDir);
     }
+    // Neither start ran without the protection.
+    QVERIFY(!QString::fromLocal8Bit(first.readAllStandardError()).contains("without single-instance protection"));
     QCOMPARE(first.state(), QProcess::Running);
     first.kill();
     first.waitForFinished(30000);
@@ -2302,16 +2315,17 @@ void TestStartUp::instanceNamesOfTheUsersOwnFolder()
 {
     QTemporaryDir root, appDir, otherDir;
     const uint nUser = ::geteuid();
-    // One application folder by any path to it, whatever the environment says.
+    // One application folder by any path to it, whatever the environment says; the names lie in a folder of the
+    // user's inside it, not in a folder every user may make things in.
     const QString sLinkToApp = root.filePath("app-link");
     QVERIFY(QFile::link(appDir.path(), sLinkToApp));
-    const InstanceNames names = InstanceNames::For(appDir.path(), nUser, root.path());
-    QCOMPARE(InstanceNames::For(sLinkToApp + "/", nUser, root.path()).sServer, names.sServer);
-    QCOMPARE(names.sFolder, root.filePath(QString("Mirelo2.0-%1").arg(nUser)));
-    QCOMPARE(QFileInfo(names.sServer).path(), names.sFolder);
+    const InstanceNames names = InstanceNames::For(appDir.path(), nUser);
+    QCOMPARE(InstanceNames::For(sLinkToApp + "/", nUser).sServer, names.sServer);
+    QCOMPARE(names.sFolder, appDir.filePath(QString(".instance-%1").arg(nUser)));
+    QCOMPARE(names.sServer, names.sFolder + "/Mirelo2.0");
     QCOMPARE(names.sLockFile, names.sServer + ".lock");
-    QVERIFY(InstanceNames::For(otherDir.path(), nUser, root.path()).sServer != names.sServer);
-    QVERIFY(InstanceNames::For(appDir.path(), nUser + 1, root.path()).sFolder != names.sFolder);
+    QVERIFY(InstanceNames::For(otherDir.path(), nUser).sServer != names.sServer);
+    QVERIFY(InstanceNames::For(appDir.path(), nUser + 1).sFolder != names.sFolder);
     AppSettings::SetApplicationDirectory(appDir.path());
     const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR"), savedTmp = qgetenv("TMPDIR");
     const QString sCurrent = InstanceNames::Current().sServer;
@@ -2321,9 +2335,65 @@ void TestStartUp::instanceNamesOfTheUsersOwnFolder()
     qputenv("XDG_RUNTIME_DIR", savedRuntime);
     qputenv("TMPDIR", savedTmp);
     AppSettings::SetApplicationDirectory(QString());
-    QVERIFY(sCurrent.startsWith(QString("/tmp/Mirelo2.0-%1/Mirelo2.0-").arg(nUser)));
-    // A local socket's path has room for about a hundred bytes.
-    QVERIFY(QFile::encodeName(sCurrent).size() < 100);
+    QCOMPARE(sCurrent, names.sServer);
+}
+
+// Another user of the machine made the folder at the name in the shared temporary folder that earlier versions
+// kept the user's instance in, open to all, before the user's first start: the user's starts on one application
+// folder still find each other, and nothing says the protection is off.
+void TestStartUp::sharedFolderOfAnotherUserLeavesTheInstance()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can act as other users");
+    // The user who starts the program (no other test acts as this one), and another user.
+    constexpr uid_t kUser = 64917;
+    constexpr uid_t kOtherUser = 65534;
+    const QByteArray shared = QFile::encodeName(QString("/tmp/Mirelo2.0-%1").arg(kUser));
+    const bool bMadeHere = ::mkdir(shared.constData(), 0777) == 0;
+    const auto removeShared = qScopeGuard([&] {
+        if (bMadeHere)
+            ::rmdir(shared.constData());
+    });
+    if (bMadeHere)
+        QVERIFY(::chmod(shared.constData(), 0777) == 0 && ::chown(shared.constData(), kOtherUser, kOtherUser) == 0);
+    struct stat before {};
+    QCOMPARE(::lstat(shared.constData(), &before), 0);
+    QCOMPARE(uint(before.st_uid), uint(kOtherUser));
+
+    // The user's own application folder, temporary folder and home, where the user can reach them.
+    QTemporaryDir appDir("/tmp/corvale-app-XXXXXX"), tmp("/tmp/corvale-tmp-XXXXXX");
+    const QString sExe = CopyProgramTo(appDir.path());
+    for (const QTemporaryDir* pDir : {&appDir, &tmp})
+        QCOMPARE(::chown(QFile::encodeName(pDir->path()).constData(), kUser, kUser), 0);
+    QProcessEnvironment env = ProgramEnvironment(tmp.path());
+    env.insert("HOME", tmp.path());
+    const auto startAsUser = [&](QProcess& program) {
+        program.setProcessEnvironment(env);
+        const QString sId = QString::number(kUser);
+        program.start("setpriv", {"--reuid", sId, "--regid", sId, "--clear-groups", sExe});
+    };
+    QProcess first;
+    startAsUser(first);
+    QVERIFY(QTest::qWaitFor([&] { return HasSettingsFile(appDir.path()) || first.state() == QProcess::NotRunning; },
+                            60000));
+    QVERIFY2(first.state() == QProcess::Running, first.readAllStandardError().constData());
+
+    QProcess second;
+    startAsUser(second);
+    QVERIFY(second.waitForFinished(60000));
+    VerifyEndedFor(second, first.processId(), "and shows its window");
+    first.kill();
+    QVERIFY(first.waitForFinished(30000));
+    const QString sErrors = QString::fromLocal8Bit(first.readAllStandardError());
+    QVERIFY2(!sErrors.contains("without single-instance protection"), qPrintable(sErrors));
+    const QString sLog = ReadFile(AppLog::LogFilePath(appDir.path() + "/logs", QDate::currentDate()));
+    QVERIFY2(!sLog.contains("single instance folder"), qPrintable(sLog));
+    // The other user's folder is left as it was.
+    struct stat after {};
+    QCOMPARE(::lstat(shared.constData(), &after), 0);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QVERIFY(QDir(QFile::decodeName(shared)).isEmpty());
 }
 
 void TestStartUp::privateFolderIsTheUsersOwn_data()

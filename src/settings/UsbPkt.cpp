@@ -60,7 +60,11 @@ bool UsbPkt::open(const QString& sPortName)
     connect(m_pProtocol, &SerialProtocol::dataReceived, this, &UsbPkt::OnData, Qt::DirectConnection);
     connect(this, &UsbPkt::sendData, m_pProtocol, &SerialProtocol::writeSerialData);
     connect(m_pProtocol, &SerialProtocol::serialPortOpened, this, [] { qDebug() << "Serial port opened."; });
-    connect(m_pProtocol, &SerialProtocol::serialPortClosed, this, [] { qDebug() << "Serial port closed."; });
+    connect(m_pProtocol, &SerialProtocol::serialPortClosed, this, [this] {
+        qDebug() << "Serial port closed.";
+        // Nothing comes in on a closed port: a wait for it ends.
+        m_loop.quit();
+    });
     connect(m_pProtocol, &SerialProtocol::errorOccurred, this,
             [](const QString& sError) { qDebug().noquote() << "Error:" << sError; });
     return m_pProtocol->openSerialPort(sPortName);
@@ -98,15 +102,17 @@ int UsbPkt::pkt_recv(UsbPktPacket* pOut, unsigned char* pWindow)
 
 bool UsbPkt::WaitForData(qint64 nDeadlineMs)
 {
-    const qint64 nLeftMs = nDeadlineMs - NowMs();
+    const bool bLimited = nDeadlineMs != kNoTimeLimit;
+    const qint64 nLeftMs = bLimited ? nDeadlineMs - NowMs() : 0;
     // Once the program closes, every loop returns at once: no reply can come in, and none is waited for. The
     // closing flag is the window thread's own; a link on another thread is told with quit_wait.
-    if (m_bQuit || IsAppClosing() || nLeftMs <= 0)
+    if (m_bQuit || IsAppClosing() || !m_pProtocol->IsOpen() || (bLimited && nLeftMs <= 0))
         return false;
     QTimer timer;
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, &m_loop, &QEventLoop::quit);
-    timer.start(static_cast<int>(nLeftMs));
+    if (bLimited)
+        timer.start(static_cast<int>(nLeftMs));
     m_loop.exec();
     return !m_bQuit && !IsAppClosing();
 }
@@ -132,7 +138,7 @@ int UsbPkt::ReceiveExpected(int nExpected, UsbPktPacket* pOut, unsigned char* pW
 
 int UsbPkt::pkt_start(UsbPktPacket& packet, UsbPktPacket* pReply)
 {
-    return Exchange(packet, pReply, kExchangeTimeoutMs);
+    return Exchange(packet, pReply, kNoTimeLimit);
 }
 
 int UsbPkt::Exchange(UsbPktPacket& packet, UsbPktPacket* pReply, int nTimeoutMs)
@@ -148,12 +154,13 @@ int UsbPkt::Exchange(UsbPktPacket& packet, UsbPktPacket* pReply, int nTimeoutMs)
 
     auto* pWindow = reinterpret_cast<unsigned char*>(m_window.data());
     UsbPktPacket ack;
-    int nResult = ReceiveExpected(kAnyAcknowledgement, &ack, pWindow, NowMs() + nTimeoutMs);
+    const auto deadline = [nTimeoutMs] { return nTimeoutMs == kNoTimeLimit ? kNoTimeLimit : NowMs() + nTimeoutMs; };
+    int nResult = ReceiveExpected(kAnyAcknowledgement, &ack, pWindow, deadline());
     if (nResult != 0 || !pReply)
         return nResult;
 
     UsbPktPacket reply;
-    nResult = ReceiveExpected(ReplyTo(packet.nCommand), &reply, pWindow, NowMs() + nTimeoutMs);
+    nResult = ReceiveExpected(ReplyTo(packet.nCommand), &reply, pWindow, deadline());
     if (nResult != 0)
         return nResult;
     pReply->nCommand = reply.nCommand;

@@ -1,8 +1,10 @@
 // The host side of the firmware link: packets with acknowledgements over a SerialProtocol, a receiver that
 // resynchronises byte by byte, the upload of one partition image and the final reset. A link belongs to the
 // thread that made it (the upgrade run's own): every wait runs that thread's event loop and ends with new data,
-// quit_wait, or the exchange's time-out; the pauses between the device's state polls and their overall
-// deadlines run on the camera clock. quit_wait may be called from any thread.
+// quit_wait (the wizard gives a stalled upload up so) or the port closing as its device goes; an exchange sets
+// no time limit of its own, however late the device answers, but for the reset, after which the device may go
+// without a word. The pauses between the device's state polls and their overall deadlines run on the camera
+// clock. quit_wait may be called from any thread.
 #pragma once
 
 #include "CameraClock.h"
@@ -27,9 +29,10 @@ public:
     static constexpr int kBadPacket = UsbPacketCodec::kBadPacket;
     static constexpr int kNoData = UsbPacketCodec::kNoData;
 
-    // How long one exchange waits for its acknowledgement or reply, and the reset for its acknowledgement.
-    static constexpr int kExchangeTimeoutMs = 3000;
+    // How long the reset waits for its acknowledgement; an exchange given no limit waits until data comes, the
+    // link is told to quit or the port closes.
     static constexpr int kResetTimeoutMs = 1000;
+    static constexpr int kNoTimeLimit = -1;
     // The pause between two polls of the device's state, and how long the device may take to be ready and to
     // erase a partition.
     static constexpr int kPollPauseMs = 30;
@@ -72,13 +75,13 @@ signals:
 
 private:
     int Exchange(UsbPktPacket& packet, UsbPktPacket* pReply, int nTimeoutMs);
-    // Receives the next packet that UsbPacketCodec::IsAnswer takes for nExpected within the time left; others
-    // (left from an exchange that gave up) are skipped.
+    // Receives the next packet that UsbPacketCodec::IsAnswer takes for nExpected before the deadline (none:
+    // kNoTimeLimit); others (left from an exchange that gave up) are skipped.
     int ReceiveExpected(int nExpected, UsbPktPacket* pOut, unsigned char* pWindow, qint64 nDeadlineMs);
-    // Waits in the event loop for new data until the deadline; false when none came.
+    // Waits in the event loop for new data until the deadline (none: kNoTimeLimit); false when none came.
     bool WaitForData(qint64 nDeadlineMs);
     int SendCommand(int nCommand, const QByteArray& payload, UsbPktPacket* pReply = nullptr,
-                    int nTimeoutMs = kExchangeTimeoutMs);
+                    int nTimeoutMs = kNoTimeLimit);
     void OnData(const QByteArray& data);
 
     int m_nLastCommand = -1;

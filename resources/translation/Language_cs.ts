@@ -2227,6 +2227,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>Soubor nastavení je jen pro čtení; změny nebudou zachovány</translation>
     </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>Soubor nastavení obsahuje příliš mnoho nastavení; byl uschován jako %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>Soubor nastavení je příliš velký na přečtení; změny nebudou zachovány</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

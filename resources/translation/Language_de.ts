@@ -2227,6 +2227,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>Die Einstellungsdatei ist schreibgeschützt; Änderungen werden nicht gespeichert</translation>
     </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>Die Einstellungsdatei enthält zu viele Einstellungen und wurde als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>Die Einstellungsdatei ist zu groß, um gelesen zu werden; Änderungen werden nicht gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2227,6 +2227,14 @@ Upload the firmware package downloaded from the official website.</translation>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>The settings file is read-only; changes will not be kept</translation>
     </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>The settings file holds too many settings and was kept as %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>The settings file is too large to be read; changes will not be kept</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

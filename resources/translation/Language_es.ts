@@ -2227,6 +2227,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>El archivo de configuración es de solo lectura; los cambios no se conservarán</translation>
     </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>El archivo de configuración contiene demasiados ajustes; se guardó como %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>El archivo de configuración es demasiado grande para leerlo; los cambios no se conservarán</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2227,6 +2227,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>Le fichier de paramètres est en lecture seule ; les modifications ne seront pas conservées</translation>
     </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>Le fichier de paramètres contient trop de paramètres ; il a été conservé sous le nom %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>Le fichier de paramètres est trop volumineux pour être lu ; les modifications ne seront pas conservées</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2227,6 +2227,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>Il file delle impostazioni è di sola lettura; le modifiche non verranno conservate</translation>
     </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>Il file delle impostazioni contiene troppe impostazioni ed è stato conservato come %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>Il file delle impostazioni è troppo grande per essere letto; le modifiche non verranno conservate</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2227,6 +2227,14 @@
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>設定ファイルは読み取り専用です。変更した設定は保持されません</translation>
     </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>設定ファイルの設定項目が多すぎるため、%1 として保存しました</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>設定ファイルが大きすぎて読み込めません。変更した設定は保持されません</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

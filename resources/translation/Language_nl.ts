@@ -2227,6 +2227,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>Het instellingenbestand is alleen-lezen; wijzigingen worden niet bewaard</translation>
     </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>Het instellingenbestand bevat te veel instellingen en is bewaard als %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>Het instellingenbestand is te groot om te lezen; wijzigingen worden niet bewaard</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2227,6 +2227,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>Plik ustawień jest tylko do odczytu; zmiany nie zostaną zachowane</translation>
     </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>Plik ustawień zawiera zbyt wiele ustawień; zachowano go jako %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>Plik ustawień jest zbyt duży, aby go odczytać; zmiany nie zostaną zachowane</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

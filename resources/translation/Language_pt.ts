@@ -2227,6 +2227,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>O arquivo de configurações é somente leitura; as alterações não serão mantidas</translation>
     </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>O arquivo de configurações contém configurações demais; foi guardado como %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>O arquivo de configurações é grande demais para ser lido; as alterações não serão mantidas</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2227,6 +2227,14 @@
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>Файл налаштувань доступний лише для читання; зміни не буде збережено</translation>
     </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>У файлі налаштувань забагато параметрів; його збережено як %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>Файл налаштувань завеликий, щоб його прочитати; зміни не буде збережено</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

@@ -2227,6 +2227,14 @@
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>设置文件为只读；更改的设置不会保留</translation>
     </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>设置文件中的设置过多，已另存为 %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>设置文件过大，无法读取；更改的设置不会保留</translation>
+    </message>
 </context>
 <context>
     <name>TempDataCsvFile</name>

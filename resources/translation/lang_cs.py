@@ -284,6 +284,8 @@ TEXTS = {
     '设置无法保存': 'Nastavení nelze uložit',
     '设置文件无法读取，也无法另存；更改的设置不会保留': 'Soubor nastavení nelze přečíst ani zkopírovat; změny nebudou zachovány',
     '设置文件无法读取；更改的设置不会保留': 'Soubor nastavení nelze přečíst; změny nebudou zachovány',
+    '设置文件中的设置过多，已另存为 %1': 'Soubor nastavení obsahuje příliš mnoho nastavení; byl uschován jako %1',
+    '设置文件过大，无法读取；更改的设置不会保留': 'Soubor nastavení je příliš velký na přečtení; změny nebudou zachovány',
     '设置文件无法写入；更改的设置不会保留': 'Do souboru nastavení nelze zapisovat; změny nebudou zachovány',
     '录像已恢复': 'Záznamy obnoveny',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Záznamy přerušené při posledním ukončení programu byly dokončeny a jsou ve složce knihovny „Photo“: %1',

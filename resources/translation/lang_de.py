@@ -284,6 +284,8 @@ TEXTS = {
     '设置无法保存': 'Einstellungen können nicht gespeichert werden',
     '设置文件无法读取，也无法另存；更改的设置不会保留': 'Die Einstellungsdatei konnte weder gelesen noch kopiert werden; Änderungen werden nicht gespeichert',
     '设置文件无法读取；更改的设置不会保留': 'Die Einstellungsdatei kann nicht gelesen werden; Änderungen werden nicht gespeichert',
+    '设置文件中的设置过多，已另存为 %1': 'Die Einstellungsdatei enthält zu viele Einstellungen und wurde als %1 aufbewahrt',
+    '设置文件过大，无法读取；更改的设置不会保留': 'Die Einstellungsdatei ist zu groß, um gelesen zu werden; Änderungen werden nicht gespeichert',
     '设置文件无法写入；更改的设置不会保留': 'Die Einstellungsdatei kann nicht geschrieben werden; Änderungen werden nicht gespeichert',
     '录像已恢复': 'Aufnahmen wiederhergestellt',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Beim letzten Beenden des Programms abgebrochene Aufnahmen wurden fertiggestellt und liegen in der Medienbibliothek im Ordner „Photo“: %1',

@@ -284,6 +284,8 @@ TEXTS = {
     '设置无法保存': 'No se puede guardar la configuración',
     '设置文件无法读取，也无法另存；更改的设置不会保留': 'No se pudo leer ni copiar el archivo de configuración; los cambios no se conservarán',
     '设置文件无法读取；更改的设置不会保留': 'No se puede leer el archivo de configuración; los cambios no se conservarán',
+    '设置文件中的设置过多，已另存为 %1': 'El archivo de configuración contiene demasiados ajustes; se guardó como %1',
+    '设置文件过大，无法读取；更改的设置不会保留': 'El archivo de configuración es demasiado grande para leerlo; los cambios no se conservarán',
     '设置文件无法写入；更改的设置不会保留': 'No se puede escribir el archivo de configuración; los cambios no se conservarán',
     '录像已恢复': 'Grabaciones recuperadas',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Las grabaciones interrumpidas la última vez que se cerró el programa se han completado y están en la carpeta «Photo» de la biblioteca multimedia: %1',

@@ -284,6 +284,8 @@ TEXTS = {
     '设置无法保存': "Impossible d'enregistrer les paramètres",
     '设置文件无法读取，也无法另存；更改的设置不会保留': "Le fichier de paramètres est illisible et n'a pas pu être copié ; les modifications ne seront pas conservées",
     '设置文件无法读取；更改的设置不会保留': 'Le fichier de paramètres est illisible ; les modifications ne seront pas conservées',
+    '设置文件中的设置过多，已另存为 %1': 'Le fichier de paramètres contient trop de paramètres ; il a été conservé sous le nom %1',
+    '设置文件过大，无法读取；更改的设置不会保留': 'Le fichier de paramètres est trop volumineux pour être lu ; les modifications ne seront pas conservées',
     '设置文件无法写入；更改的设置不会保留': "Impossible d'écrire le fichier de paramètres ; les modifications ne seront pas conservées",
     '录像已恢复': 'Enregistrements récupérés',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Les enregistrements interrompus lors de la dernière fermeture du programme ont été terminés et se trouvent dans le dossier « Photo » de la médiathèque : %1',

@@ -284,6 +284,8 @@ TEXTS = {
     '设置无法保存': 'Impossibile salvare le impostazioni',
     '设置文件无法读取，也无法另存；更改的设置不会保留': 'Il file delle impostazioni non è leggibile né copiabile; le modifiche non verranno conservate',
     '设置文件无法读取；更改的设置不会保留': 'Il file delle impostazioni non è leggibile; le modifiche non verranno conservate',
+    '设置文件中的设置过多，已另存为 %1': 'Il file delle impostazioni contiene troppe impostazioni ed è stato conservato come %1',
+    '设置文件过大，无法读取；更改的设置不会保留': 'Il file delle impostazioni è troppo grande per essere letto; le modifiche non verranno conservate',
     '设置文件无法写入；更改的设置不会保留': 'Il file delle impostazioni non è scrivibile; le modifiche non verranno conservate',
     '录像已恢复': 'Registrazioni recuperate',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': "Le registrazioni interrotte all'ultima chiusura del programma sono state completate e si trovano nella cartella “Photo” della libreria multimediale: %1",

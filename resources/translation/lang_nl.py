@@ -284,6 +284,8 @@ TEXTS = {
     '设置无法保存': 'Instellingen kunnen niet worden opgeslagen',
     '设置文件无法读取，也无法另存；更改的设置不会保留': 'Het instellingenbestand kon niet worden gelezen of gekopieerd; wijzigingen worden niet bewaard',
     '设置文件无法读取；更改的设置不会保留': 'Het instellingenbestand kan niet worden gelezen; wijzigingen worden niet bewaard',
+    '设置文件中的设置过多，已另存为 %1': 'Het instellingenbestand bevat te veel instellingen en is bewaard als %1',
+    '设置文件过大，无法读取；更改的设置不会保留': 'Het instellingenbestand is te groot om te lezen; wijzigingen worden niet bewaard',
     '设置文件无法写入；更改的设置不会保留': 'Het instellingenbestand kan niet worden geschreven; wijzigingen worden niet bewaard',
     '录像已恢复': 'Opnamen hersteld',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Opnamen die bij het laatste afsluiten van het programma werden afgebroken, zijn voltooid en staan in de map ‘Photo’ van de mediabibliotheek: %1',

@@ -284,6 +284,8 @@ TEXTS = {
     '设置无法保存': 'Nie można zapisać ustawień',
     '设置文件无法读取，也无法另存；更改的设置不会保留': 'Nie można odczytać ani skopiować pliku ustawień; zmiany nie zostaną zachowane',
     '设置文件无法读取；更改的设置不会保留': 'Nie można odczytać pliku ustawień; zmiany nie zostaną zachowane',
+    '设置文件中的设置过多，已另存为 %1': 'Plik ustawień zawiera zbyt wiele ustawień; zachowano go jako %1',
+    '设置文件过大，无法读取；更改的设置不会保留': 'Plik ustawień jest zbyt duży, aby go odczytać; zmiany nie zostaną zachowane',
     '设置文件无法写入；更改的设置不会保留': 'Nie można zapisać pliku ustawień; zmiany nie zostaną zachowane',
     '录像已恢复': 'Nagrania odzyskane',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Nagrania przerwane przy ostatnim zakończeniu programu zostały dokończone i znajdują się w folderze biblioteki „Photo”: %1',

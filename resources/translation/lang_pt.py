@@ -284,6 +284,8 @@ TEXTS = {
     '设置无法保存': 'Não é possível salvar as configurações',
     '设置文件无法读取，也无法另存；更改的设置不会保留': 'Não foi possível ler nem copiar o arquivo de configurações; as alterações não serão mantidas',
     '设置文件无法读取；更改的设置不会保留': 'Não é possível ler o arquivo de configurações; as alterações não serão mantidas',
+    '设置文件中的设置过多，已另存为 %1': 'O arquivo de configurações contém configurações demais; foi guardado como %1',
+    '设置文件过大，无法读取；更改的设置不会保留': 'O arquivo de configurações é grande demais para ser lido; as alterações não serão mantidas',
     '设置文件无法写入；更改的设置不会保留': 'Não é possível gravar o arquivo de configurações; as alterações não serão mantidas',
     '录像已恢复': 'Gravações recuperadas',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'As gravações interrompidas na última vez que o programa foi encerrado foram concluídas e estão na pasta “Photo” da biblioteca de mídia: %1',

@@ -17,6 +17,7 @@
 #include "QReportPdfFileDialog.h"
 #include "QSelectIrPhotoDialog.h"
 #include "PhotoPathName.h"
+#include "PhotoReadingNotice.h"
 #include "PlainFilePicture.h"
 #include "PlainFileReader.h"
 #include "QTipMessageBoxByER.h"
@@ -1153,6 +1154,7 @@ void QReportEditorDialog::slot_setIrImageByAttribute()
         record.tempData = QByteArray(reinterpret_cast<const char*>(pPlane), ThermalPhotoFile::kTempDataSize);
     m_pPhotoReader->analysisItemJson(record.sItemJson);
     record.areaMap = m_pPhotoReader->getAreaMap();
+    record.readingsFaults = m_pPhotoReader->getFindings().faults;
     qDebug() << "analysisPhotoData seccess";
     const auto previous = m_photoInfoMap.constFind(pPhoto);
     const int nOldNumber = previous != m_photoInfoMap.cend() ? previous->nPhotoIndex : -1;
@@ -1163,6 +1165,10 @@ void QReportEditorDialog::slot_setIrImageByAttribute()
             pPage->FollowReplacedPhoto(nOldNumber, record);
     }
     ShowBoundPhoto(pPhoto);
+    // Readings that cannot be measurements, or values not read as the file gave them, are told as the photo comes.
+    const QString sFindings = PhotoReadingNotice::Text(m_pPhotoReader->getFindings());
+    if (!sFindings.isEmpty())
+        ShowNotice(sFindings, ToastTip::FailureTip);
 }
 
 void QReportEditorDialog::slot_setVlImageByAttribute()
@@ -1581,6 +1587,14 @@ void QReportEditorDialog::slot_setIrPhoto(int nIndex)
         return;
     QLabel* pLabel = labels[m_nIrPhotoChooserTarget];
     pLabel->setText(QFontMetrics(pLabel->font()).elidedText(sName, Qt::ElideRight, pLabel->width()));
+
+    // The readings of the photo go into a chart or a temperature table: told when they cannot be measurements.
+    const bool bTakesReadings = m_nIrPhotoChooserTarget == ChartTarget
+                                    ? qobject_cast<QEditorChartItem*>(m_pSelectedItem.data()) != nullptr
+                                    : m_nIrPhotoChooserTarget == TemperatureTableTarget &&
+                                          qobject_cast<QEditorTableItem*>(m_pSelectedItem.data());
+    if (bTakesReadings && pRecord && pRecord->readingsFaults)
+        ShowNotice(PhotoReadingNotice::ReadingsText(pRecord->readingsFaults), ToastTip::FailureTip);
 
     if (m_nIrPhotoChooserTarget == ChartTarget) {
         if (auto* pChart = qobject_cast<QEditorChartItem*>(m_pSelectedItem.data())) {

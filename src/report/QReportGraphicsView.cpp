@@ -1134,6 +1134,7 @@ void QReportGraphicsView::ReadIrPhotoData(const ReportFileCodec::IrPhotoItemData
                                                     : reinterpret_cast<const uint8_t*>(info.tempData.constData());
     analysis.analysisPhotoDataByJson(info.sItemJson, info.sDataJson, pPlane, info.info);
     info.areaMap = analysis.getAreaMap();
+    info.readingsFaults = analysis.getFindings().faults;
     m_photoInfoMap.insert(pElement, info);
     SetControlCaption(pElement, true);
 }

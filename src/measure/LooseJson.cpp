@@ -160,8 +160,13 @@ int StringEnd(const QByteArray& text, int nQuote)
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// The most members of a text read one by one: a photo's parameters are thirteen, and a text of thousands is no
+// parameters of any writer; what lies beyond is left as a part not read, at the cost of reading the first ones only.
+constexpr int kMaxMembers = 1024;
+
 // The members of the text's top-level object ("key": value each), split at the commas that stand outside strings,
-// objects and arrays. *pbRest when the text holds no object, the object is not closed or text follows it.
+// objects and arrays, kMaxMembers at most. *pbRest when the text holds no object, the object is not closed, text
+// follows it or it holds more members.
 QList<QByteArray> Members(const QByteArray& text, bool* pbRest)
 {
     int i = 0;
@@ -176,6 +181,10 @@ QList<QByteArray> Members(const QByteArray& text, bool* pbRest)
     int nDepth = 0;
     bool bClosed = false;
     while (i < text.size() && !bClosed) {
+        if (members.size() == kMaxMembers) {
+            *pbRest = true;
+            return members;
+        }
         const char c = text.at(i);
         if (c == '"') {
             i = StringEnd(text, i);

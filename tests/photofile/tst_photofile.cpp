@@ -717,6 +717,13 @@ private slots:
             << QByteArray("{\"multiple\": 2, 7, }") << with([](PhotoParamInfo& i) { i.multiple = 2; })
             << QStringList() << true;
         QTest::newRow("no object") << QByteArray("[1, 2]") << CallerParams() << QStringList() << true;
+        // A text of members by the thousand is read one by one only as far as any writer's parameters go.
+        QByteArray many = "{\"n\": \"\xe9\", \"correct_ems\": 0.75";
+        for (int n = 0; n < 3000; ++n)
+            many += ", \"k" + QByteArray::number(n) + "\": 0";
+        many += ", \"multiple\": 2}";
+        QTest::newRow("members by the thousand")
+            << many << with([](PhotoParamInfo& i) { i.correct_ems = 0.75f; }) << QStringList{"n"} << true;
         QTest::newRow("binary bytes") << QByteArray("\x01\x02\xff", 3) << CallerParams() << QStringList() << true;
         // What reads whole or loosely leaves nothing unread.
         QTest::newRow("whole") << QByteArray("{\"multiple\": 2}") << with([](PhotoParamInfo& i) { i.multiple = 2; })

@@ -261,11 +261,16 @@ std::optional<SettingsNotice> SettingsNoticeFor(const AppSettings::UnreadableFil
     notice.bTellsWritesFail = !(file.bFound && file.bKept);
     if (file.bProtected)
         notice.sText = ReadOnlyText();
+    else if (file.bFound && file.bKept && file.nUnkeptEntries > 0)
+        notice.sText = QCoreApplication::translate("StartUp", "设置文件中的设置过多，已另存为 %1")
+                           .arg(QFileInfo(file.sKeptPath).fileName());
     else if (file.bFound && file.bKept)
         notice.sText = QCoreApplication::translate("StartUp", "设置文件无法读取，已另存为 %1")
                            .arg(QFileInfo(file.sKeptPath).fileName());
     else if (file.bFound)
         notice.sText = QCoreApplication::translate("StartUp", "设置文件无法读取，也无法另存；更改的设置不会保留");
+    else if (file.bTooLarge)
+        notice.sText = QCoreApplication::translate("StartUp", "设置文件过大，无法读取；更改的设置不会保留");
     else if (file.bNoAccess)
         notice.sText = QCoreApplication::translate("StartUp", "设置文件无法读取；更改的设置不会保留");
     else

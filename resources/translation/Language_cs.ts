@@ -194,6 +194,85 @@
     </message>
 </context>
 <context>
+    <name>PhotoReadingNotice</name>
+    <message>
+        <source>旋转角度</source>
+        <translation>Otočení</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Zrcadlení</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Vzdálenost</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisivita</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Teplota okolí</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Přiblížení</translation>
+    </message>
+    <message>
+        <source>相机型号</source>
+        <translation>model kamery</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度并高于相机的测温范围</source>
+        <translation>Teplotní data snímku jsou poškozena: hodnoty jsou pod absolutní nulou a nad měřicím rozsahem kamery</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>Teplotní data snímku jsou poškozena: hodnoty jsou pod absolutní nulou</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数高于相机的测温范围</source>
+        <translation>Teplotní data snímku jsou poškozena: hodnoty jsou nad měřicím rozsahem kamery</translation>
+    </message>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>Snímek neuvádí model kamery; je načten jako %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Model kamery „%1“ snímku je neznámý; je načten jako %2</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Tyto parametry měření snímku byly mimo rozsah; použijí se výchozí hodnoty: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>图片参数中有内容无法读取</source>
+        <translation>Část parametrů snímku nelze přečíst</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>其余内容</source>
+        <translation>zbytek</translation>
+    </message>
+    <message>
+        <source>图片参数中以下内容无法读取：%1</source>
+        <translation>Tyto části parametrů snímku nelze přečíst: %1</translation>
+    </message>
+</context>
+<context>
     <name>Q3DAnalysisDialog</name>
     <message>
         <source>Q3DAnalysisDialog</source>
@@ -2131,57 +2210,6 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     </message>
 </context>
 <context>
-    <name>ReplacedParamsNotice</name>
-    <message>
-        <source>图片未记录相机型号，已按 %1 读取</source>
-        <translation>Snímek neuvádí model kamery; je načten jako %1</translation>
-    </message>
-    <message>
-        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
-        <translation>Model kamery „%1“ snímku je neznámý; je načten jako %2</translation>
-    </message>
-    <message>
-        <source>旋转角度</source>
-        <translation>Otočení</translation>
-    </message>
-    <message>
-        <source>镜像方式</source>
-        <translation>Zrcadlení</translation>
-    </message>
-    <message>
-        <source>距离</source>
-        <translation>Vzdálenost</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emisivita</translation>
-    </message>
-    <message>
-        <source>环境温度</source>
-        <translation>Teplota okolí</translation>
-    </message>
-    <message>
-        <source>缩放倍数</source>
-        <translation>Přiblížení</translation>
-    </message>
-    <message>
-        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
-        <translation>Tyto parametry měření snímku byly mimo rozsah; použijí se výchozí hodnoty: %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>。</source>
-        <translation>. </translation>
-    </message>
-    <message>
-        <source>图片的温度数据已损坏，读数低于绝对零度</source>
-        <translation>Teplotní data snímku jsou poškozena: hodnoty jsou pod absolutní nulou</translation>
-    </message>
-</context>
-<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2258,6 +2286,14 @@ Nahrajte balíček firmwaru stažený z oficiálních webových stránek.</trans
     <message>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>Soubor nastavení je jen pro čtení; změny nebudou zachovány</translation>
+    </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>Soubor nastavení obsahuje příliš mnoho nastavení; byl uschován jako %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>Soubor nastavení je příliš velký na přečtení; změny nebudou zachovány</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,85 @@
     </message>
 </context>
 <context>
+    <name>PhotoReadingNotice</name>
+    <message>
+        <source>旋转角度</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Entfernung</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissionsgrad</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>相机型号</source>
+        <translation>Kameramodell</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度并高于相机的测温范围</source>
+        <translation>Die Temperaturdaten des Fotos sind beschädigt: die Messwerte liegen unter dem absoluten Nullpunkt und über dem Messbereich der Kamera</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>Die Temperaturdaten des Fotos sind beschädigt: die Messwerte liegen unter dem absoluten Nullpunkt</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数高于相机的测温范围</source>
+        <translation>Die Temperaturdaten des Fotos sind beschädigt: die Messwerte liegen über dem Messbereich der Kamera</translation>
+    </message>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>Das Foto nennt kein Kameramodell; es wird als %1 gelesen</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Das Kameramodell „%1“ des Fotos ist unbekannt; es wird als %2 gelesen</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Diese Messwerte des Fotos lagen außerhalb des Bereichs; es werden die Standardwerte verwendet: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>图片参数中有内容无法读取</source>
+        <translation>Ein Teil der Fotoparameter konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>其余内容</source>
+        <translation>der Rest</translation>
+    </message>
+    <message>
+        <source>图片参数中以下内容无法读取：%1</source>
+        <translation>Diese Teile der Fotoparameter konnten nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>Q3DAnalysisDialog</name>
     <message>
         <source>Q3DAnalysisDialog</source>
@@ -2131,57 +2210,6 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     </message>
 </context>
 <context>
-    <name>ReplacedParamsNotice</name>
-    <message>
-        <source>图片未记录相机型号，已按 %1 读取</source>
-        <translation>Das Foto nennt kein Kameramodell; es wird als %1 gelesen</translation>
-    </message>
-    <message>
-        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
-        <translation>Das Kameramodell „%1“ des Fotos ist unbekannt; es wird als %2 gelesen</translation>
-    </message>
-    <message>
-        <source>旋转角度</source>
-        <translation>Drehung</translation>
-    </message>
-    <message>
-        <source>镜像方式</source>
-        <translation>Spiegelung</translation>
-    </message>
-    <message>
-        <source>距离</source>
-        <translation>Entfernung</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emissionsgrad</translation>
-    </message>
-    <message>
-        <source>环境温度</source>
-        <translation>Umgebungstemperatur</translation>
-    </message>
-    <message>
-        <source>缩放倍数</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
-        <translation>Diese Messwerte des Fotos lagen außerhalb des Bereichs; es werden die Standardwerte verwendet: %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>。</source>
-        <translation>. </translation>
-    </message>
-    <message>
-        <source>图片的温度数据已损坏，读数低于绝对零度</source>
-        <translation>Die Temperaturdaten des Fotos sind beschädigt: die Messwerte liegen unter dem absoluten Nullpunkt</translation>
-    </message>
-</context>
-<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2258,6 +2286,14 @@ Laden Sie das von der offiziellen Website heruntergeladene Firmware-Paket hoch.<
     <message>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>Die Einstellungsdatei ist schreibgeschützt; Änderungen werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>Die Einstellungsdatei enthält zu viele Einstellungen und wurde als %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>Die Einstellungsdatei ist zu groß, um gelesen zu werden; Änderungen werden nicht gespeichert</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,85 @@
     </message>
 </context>
 <context>
+    <name>PhotoReadingNotice</name>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Mirroring</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissivity</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Ambient Temperature</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>相机型号</source>
+        <translation>camera model</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度并高于相机的测温范围</source>
+        <translation>The photo's temperature data is damaged: its readings are below absolute zero and above the camera's measuring range</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>The photo's temperature data is damaged: its readings are below absolute zero</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数高于相机的测温范围</source>
+        <translation>The photo's temperature data is damaged: its readings are above the camera's measuring range</translation>
+    </message>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>The photo names no camera model; it is read as a %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>The photo's camera model “%1” is unknown; it is read as a %2</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>These measurement values of the photo were out of range; the defaults are used: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>图片参数中有内容无法读取</source>
+        <translation>Part of the photo's parameters could not be read</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>其余内容</source>
+        <translation>the rest</translation>
+    </message>
+    <message>
+        <source>图片参数中以下内容无法读取：%1</source>
+        <translation>These parts of the photo's parameters could not be read: %1</translation>
+    </message>
+</context>
+<context>
     <name>Q3DAnalysisDialog</name>
     <message>
         <source>Q3DAnalysisDialog</source>
@@ -2131,57 +2210,6 @@ Upload the firmware package downloaded from the official website.</translation>
     </message>
 </context>
 <context>
-    <name>ReplacedParamsNotice</name>
-    <message>
-        <source>图片未记录相机型号，已按 %1 读取</source>
-        <translation>The photo names no camera model; it is read as a %1</translation>
-    </message>
-    <message>
-        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
-        <translation>The photo's camera model “%1” is unknown; it is read as a %2</translation>
-    </message>
-    <message>
-        <source>旋转角度</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>镜像方式</source>
-        <translation>Mirroring</translation>
-    </message>
-    <message>
-        <source>距离</source>
-        <translation>Distance</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emissivity</translation>
-    </message>
-    <message>
-        <source>环境温度</source>
-        <translation>Ambient Temperature</translation>
-    </message>
-    <message>
-        <source>缩放倍数</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
-        <translation>These measurement values of the photo were out of range; the defaults are used: %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>。</source>
-        <translation>. </translation>
-    </message>
-    <message>
-        <source>图片的温度数据已损坏，读数低于绝对零度</source>
-        <translation>The photo's temperature data is damaged: its readings are below absolute zero</translation>
-    </message>
-</context>
-<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2258,6 +2286,14 @@ Upload the firmware package downloaded from the official website.</translation>
     <message>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>The settings file is read-only; changes will not be kept</translation>
+    </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>The settings file holds too many settings and was kept as %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>The settings file is too large to be read; changes will not be kept</translation>
     </message>
 </context>
 <context>

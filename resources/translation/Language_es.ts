@@ -194,6 +194,85 @@
     </message>
 </context>
 <context>
+    <name>PhotoReadingNotice</name>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Reflejo</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisividad</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>相机型号</source>
+        <translation>modelo de cámara</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度并高于相机的测温范围</source>
+        <translation>Los datos de temperatura de la foto están dañados: las lecturas están por debajo del cero absoluto y superan el rango de medición de la cámara</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>Los datos de temperatura de la foto están dañados: las lecturas están por debajo del cero absoluto</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数高于相机的测温范围</source>
+        <translation>Los datos de temperatura de la foto están dañados: las lecturas superan el rango de medición de la cámara</translation>
+    </message>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>La foto no indica ningún modelo de cámara; se lee como %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>El modelo de cámara «%1» de la foto es desconocido; se lee como %2</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Estos valores de medición de la foto estaban fuera de rango; se usan los valores predeterminados: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>图片参数中有内容无法读取</source>
+        <translation>No se pudo leer parte de los parámetros de la foto</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>其余内容</source>
+        <translation>el resto</translation>
+    </message>
+    <message>
+        <source>图片参数中以下内容无法读取：%1</source>
+        <translation>No se pudieron leer estas partes de los parámetros de la foto: %1</translation>
+    </message>
+</context>
+<context>
     <name>Q3DAnalysisDialog</name>
     <message>
         <source>Q3DAnalysisDialog</source>
@@ -2131,57 +2210,6 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     </message>
 </context>
 <context>
-    <name>ReplacedParamsNotice</name>
-    <message>
-        <source>图片未记录相机型号，已按 %1 读取</source>
-        <translation>La foto no indica ningún modelo de cámara; se lee como %1</translation>
-    </message>
-    <message>
-        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
-        <translation>El modelo de cámara «%1» de la foto es desconocido; se lee como %2</translation>
-    </message>
-    <message>
-        <source>旋转角度</source>
-        <translation>Rotación</translation>
-    </message>
-    <message>
-        <source>镜像方式</source>
-        <translation>Reflejo</translation>
-    </message>
-    <message>
-        <source>距离</source>
-        <translation>Distancia</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emisividad</translation>
-    </message>
-    <message>
-        <source>环境温度</source>
-        <translation>Temperatura ambiente</translation>
-    </message>
-    <message>
-        <source>缩放倍数</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
-        <translation>Estos valores de medición de la foto estaban fuera de rango; se usan los valores predeterminados: %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>。</source>
-        <translation>. </translation>
-    </message>
-    <message>
-        <source>图片的温度数据已损坏，读数低于绝对零度</source>
-        <translation>Los datos de temperatura de la foto están dañados: las lecturas están por debajo del cero absoluto</translation>
-    </message>
-</context>
-<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2258,6 +2286,14 @@ Cargue el paquete de firmware descargado del sitio web oficial.</translation>
     <message>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>El archivo de configuración es de solo lectura; los cambios no se conservarán</translation>
+    </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>El archivo de configuración contiene demasiados ajustes; se guardó como %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>El archivo de configuración es demasiado grande para leerlo; los cambios no se conservarán</translation>
     </message>
 </context>
 <context>

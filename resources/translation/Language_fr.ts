@@ -194,6 +194,85 @@
     </message>
 </context>
 <context>
+    <name>PhotoReadingNotice</name>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Émissivité</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Température ambiante</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>相机型号</source>
+        <translation>modèle de caméra</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度并高于相机的测温范围</source>
+        <translation>Les données de température de la photo sont endommagées : les mesures sont sous le zéro absolu et dépassent la plage de mesure de la caméra</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>Les données de température de la photo sont endommagées : les mesures sont sous le zéro absolu</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数高于相机的测温范围</source>
+        <translation>Les données de température de la photo sont endommagées : les mesures dépassent la plage de mesure de la caméra</translation>
+    </message>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>La photo n’indique aucun modèle de caméra ; elle est lue comme %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Le modèle de caméra « %1 » de la photo est inconnu ; elle est lue comme %2</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Ces valeurs de mesure de la photo étaient hors plage ; les valeurs par défaut sont utilisées : %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>图片参数中有内容无法读取</source>
+        <translation>Une partie des paramètres de la photo n'a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>其余内容</source>
+        <translation>le reste</translation>
+    </message>
+    <message>
+        <source>图片参数中以下内容无法读取：%1</source>
+        <translation>Ces éléments des paramètres de la photo n'ont pas pu être lus : %1</translation>
+    </message>
+</context>
+<context>
     <name>Q3DAnalysisDialog</name>
     <message>
         <source>Q3DAnalysisDialog</source>
@@ -2131,57 +2210,6 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     </message>
 </context>
 <context>
-    <name>ReplacedParamsNotice</name>
-    <message>
-        <source>图片未记录相机型号，已按 %1 读取</source>
-        <translation>La photo n’indique aucun modèle de caméra ; elle est lue comme %1</translation>
-    </message>
-    <message>
-        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
-        <translation>Le modèle de caméra « %1 » de la photo est inconnu ; elle est lue comme %2</translation>
-    </message>
-    <message>
-        <source>旋转角度</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>镜像方式</source>
-        <translation>Miroir</translation>
-    </message>
-    <message>
-        <source>距离</source>
-        <translation>Distance</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Émissivité</translation>
-    </message>
-    <message>
-        <source>环境温度</source>
-        <translation>Température ambiante</translation>
-    </message>
-    <message>
-        <source>缩放倍数</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
-        <translation>Ces valeurs de mesure de la photo étaient hors plage ; les valeurs par défaut sont utilisées : %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>。</source>
-        <translation>. </translation>
-    </message>
-    <message>
-        <source>图片的温度数据已损坏，读数低于绝对零度</source>
-        <translation>Les données de température de la photo sont endommagées : les mesures sont sous le zéro absolu</translation>
-    </message>
-</context>
-<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2258,6 +2286,14 @@ Chargez le paquet de micrologiciel téléchargé sur le site officiel.</translat
     <message>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>Le fichier de paramètres est en lecture seule ; les modifications ne seront pas conservées</translation>
+    </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>Le fichier de paramètres contient trop de paramètres ; il a été conservé sous le nom %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>Le fichier de paramètres est trop volumineux pour être lu ; les modifications ne seront pas conservées</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,85 @@
     </message>
 </context>
 <context>
+    <name>PhotoReadingNotice</name>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Specchiatura</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissività</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>相机型号</source>
+        <translation>modello di fotocamera</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度并高于相机的测温范围</source>
+        <translation>I dati di temperatura della foto sono danneggiati: le letture sono sotto lo zero assoluto e superano l'intervallo di misura della fotocamera</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>I dati di temperatura della foto sono danneggiati: le letture sono sotto lo zero assoluto</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数高于相机的测温范围</source>
+        <translation>I dati di temperatura della foto sono danneggiati: le letture superano l'intervallo di misura della fotocamera</translation>
+    </message>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>La foto non indica alcun modello di fotocamera; viene letta come %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Il modello di fotocamera “%1” della foto è sconosciuto; viene letta come %2</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Questi valori di misura della foto erano fuori intervallo; vengono usati i valori predefiniti: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>图片参数中有内容无法读取</source>
+        <translation>Una parte dei parametri della foto non è leggibile</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>其余内容</source>
+        <translation>il resto</translation>
+    </message>
+    <message>
+        <source>图片参数中以下内容无法读取：%1</source>
+        <translation>Queste parti dei parametri della foto non sono leggibili: %1</translation>
+    </message>
+</context>
+<context>
     <name>Q3DAnalysisDialog</name>
     <message>
         <source>Q3DAnalysisDialog</source>
@@ -2131,57 +2210,6 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     </message>
 </context>
 <context>
-    <name>ReplacedParamsNotice</name>
-    <message>
-        <source>图片未记录相机型号，已按 %1 读取</source>
-        <translation>La foto non indica alcun modello di fotocamera; viene letta come %1</translation>
-    </message>
-    <message>
-        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
-        <translation>Il modello di fotocamera “%1” della foto è sconosciuto; viene letta come %2</translation>
-    </message>
-    <message>
-        <source>旋转角度</source>
-        <translation>Rotazione</translation>
-    </message>
-    <message>
-        <source>镜像方式</source>
-        <translation>Specchiatura</translation>
-    </message>
-    <message>
-        <source>距离</source>
-        <translation>Distanza</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emissività</translation>
-    </message>
-    <message>
-        <source>环境温度</source>
-        <translation>Temperatura ambiente</translation>
-    </message>
-    <message>
-        <source>缩放倍数</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
-        <translation>Questi valori di misura della foto erano fuori intervallo; vengono usati i valori predefiniti: %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>。</source>
-        <translation>. </translation>
-    </message>
-    <message>
-        <source>图片的温度数据已损坏，读数低于绝对零度</source>
-        <translation>I dati di temperatura della foto sono danneggiati: le letture sono sotto lo zero assoluto</translation>
-    </message>
-</context>
-<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2258,6 +2286,14 @@ Caricare il pacchetto firmware scaricato dal sito web ufficiale.</translation>
     <message>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>Il file delle impostazioni è di sola lettura; le modifiche non verranno conservate</translation>
+    </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>Il file delle impostazioni contiene troppe impostazioni ed è stato conservato come %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>Il file delle impostazioni è troppo grande per essere letto; le modifiche non verranno conservate</translation>
     </message>
 </context>
 <context>

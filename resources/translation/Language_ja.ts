@@ -194,6 +194,85 @@
     </message>
 </context>
 <context>
+    <name>PhotoReadingNotice</name>
+    <message>
+        <source>旋转角度</source>
+        <translation>回転角度</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>ミラー方向</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>放射率</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>環境温度</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>ズーム倍率</translation>
+    </message>
+    <message>
+        <source>相机型号</source>
+        <translation>カメラ機種</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度并高于相机的测温范围</source>
+        <translation>画像の温度データが破損しています。読み取り値が絶対零度を下回り、カメラの測温範囲を上回っています</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>画像の温度データが破損しています。読み取り値が絶対零度を下回っています</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数高于相机的测温范围</source>
+        <translation>画像の温度データが破損しています。読み取り値がカメラの測温範囲を上回っています</translation>
+    </message>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>画像にカメラの機種が記録されていないため、%1 として読み込みました</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>画像のカメラ機種「%1」は不明のため、%2 として読み込みました</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>画像の次の測温パラメータが範囲外のため、既定値を使用します：%1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>图片参数中有内容无法读取</source>
+        <translation>画像のパラメータの一部を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>其余内容</source>
+        <translation>残りの内容</translation>
+    </message>
+    <message>
+        <source>图片参数中以下内容无法读取：%1</source>
+        <translation>画像のパラメータの次の内容を読み込めませんでした：%1</translation>
+    </message>
+</context>
+<context>
     <name>Q3DAnalysisDialog</name>
     <message>
         <source>Q3DAnalysisDialog</source>
@@ -2131,57 +2210,6 @@
     </message>
 </context>
 <context>
-    <name>ReplacedParamsNotice</name>
-    <message>
-        <source>图片未记录相机型号，已按 %1 读取</source>
-        <translation>画像にカメラの機種が記録されていないため、%1 として読み込みました</translation>
-    </message>
-    <message>
-        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
-        <translation>画像のカメラ機種「%1」は不明のため、%2 として読み込みました</translation>
-    </message>
-    <message>
-        <source>旋转角度</source>
-        <translation>回転角度</translation>
-    </message>
-    <message>
-        <source>镜像方式</source>
-        <translation>ミラー方向</translation>
-    </message>
-    <message>
-        <source>距离</source>
-        <translation>距離</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>放射率</translation>
-    </message>
-    <message>
-        <source>环境温度</source>
-        <translation>環境温度</translation>
-    </message>
-    <message>
-        <source>缩放倍数</source>
-        <translation>ズーム倍率</translation>
-    </message>
-    <message>
-        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
-        <translation>画像の次の測温パラメータが範囲外のため、既定値を使用します：%1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>、</translation>
-    </message>
-    <message>
-        <source>。</source>
-        <translation>。</translation>
-    </message>
-    <message>
-        <source>图片的温度数据已损坏，读数低于绝对零度</source>
-        <translation>画像の温度データが破損しています。読み取り値が絶対零度を下回っています</translation>
-    </message>
-</context>
-<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2258,6 +2286,14 @@
     <message>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>設定ファイルは読み取り専用です。変更した設定は保持されません</translation>
+    </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>設定ファイルの設定項目が多すぎるため、%1 として保存しました</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>設定ファイルが大きすぎて読み込めません。変更した設定は保持されません</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,85 @@
     </message>
 </context>
 <context>
+    <name>PhotoReadingNotice</name>
+    <message>
+        <source>旋转角度</source>
+        <translation>Draaiing</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Spiegeling</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Afstand</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissiviteit</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Omgevingstemperatuur</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>相机型号</source>
+        <translation>cameramodel</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度并高于相机的测温范围</source>
+        <translation>De temperatuurgegevens van de foto zijn beschadigd: de metingen liggen onder het absolute nulpunt en boven het meetbereik van de camera</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>De temperatuurgegevens van de foto zijn beschadigd: de metingen liggen onder het absolute nulpunt</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数高于相机的测温范围</source>
+        <translation>De temperatuurgegevens van de foto zijn beschadigd: de metingen liggen boven het meetbereik van de camera</translation>
+    </message>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>De foto noemt geen cameramodel; hij wordt gelezen als %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Het cameramodel “%1” van de foto is onbekend; hij wordt gelezen als %2</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Deze meetwaarden van de foto lagen buiten het bereik; de standaardwaarden worden gebruikt: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>图片参数中有内容无法读取</source>
+        <translation>Een deel van de fotoparameters kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>其余内容</source>
+        <translation>de rest</translation>
+    </message>
+    <message>
+        <source>图片参数中以下内容无法读取：%1</source>
+        <translation>Deze delen van de fotoparameters konden niet worden gelezen: %1</translation>
+    </message>
+</context>
+<context>
     <name>Q3DAnalysisDialog</name>
     <message>
         <source>Q3DAnalysisDialog</source>
@@ -2131,57 +2210,6 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     </message>
 </context>
 <context>
-    <name>ReplacedParamsNotice</name>
-    <message>
-        <source>图片未记录相机型号，已按 %1 读取</source>
-        <translation>De foto noemt geen cameramodel; hij wordt gelezen als %1</translation>
-    </message>
-    <message>
-        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
-        <translation>Het cameramodel “%1” van de foto is onbekend; hij wordt gelezen als %2</translation>
-    </message>
-    <message>
-        <source>旋转角度</source>
-        <translation>Draaiing</translation>
-    </message>
-    <message>
-        <source>镜像方式</source>
-        <translation>Spiegeling</translation>
-    </message>
-    <message>
-        <source>距离</source>
-        <translation>Afstand</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emissiviteit</translation>
-    </message>
-    <message>
-        <source>环境温度</source>
-        <translation>Omgevingstemperatuur</translation>
-    </message>
-    <message>
-        <source>缩放倍数</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
-        <translation>Deze meetwaarden van de foto lagen buiten het bereik; de standaardwaarden worden gebruikt: %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>。</source>
-        <translation>. </translation>
-    </message>
-    <message>
-        <source>图片的温度数据已损坏，读数低于绝对零度</source>
-        <translation>De temperatuurgegevens van de foto zijn beschadigd: de metingen liggen onder het absolute nulpunt</translation>
-    </message>
-</context>
-<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2258,6 +2286,14 @@ Upload het firmwarepakket dat u van de officiële website hebt gedownload.</tran
     <message>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>Het instellingenbestand is alleen-lezen; wijzigingen worden niet bewaard</translation>
+    </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>Het instellingenbestand bevat te veel instellingen en is bewaard als %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>Het instellingenbestand is te groot om te lezen; wijzigingen worden niet bewaard</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,85 @@
     </message>
 </context>
 <context>
+    <name>PhotoReadingNotice</name>
+    <message>
+        <source>旋转角度</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Odbicie</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Odległość</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emisyjność</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>相机型号</source>
+        <translation>model kamery</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度并高于相机的测温范围</source>
+        <translation>Dane temperatury zdjęcia są uszkodzone: odczyty są poniżej zera absolutnego i przekraczają zakres pomiarowy kamery</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>Dane temperatury zdjęcia są uszkodzone: odczyty są poniżej zera absolutnego</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数高于相机的测温范围</source>
+        <translation>Dane temperatury zdjęcia są uszkodzone: odczyty przekraczają zakres pomiarowy kamery</translation>
+    </message>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>Zdjęcie nie podaje modelu kamery; odczytano je jako %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Model kamery „%1” ze zdjęcia jest nieznany; odczytano je jako %2</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Te parametry pomiaru zdjęcia były poza zakresem; użyto wartości domyślnych: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>图片参数中有内容无法读取</source>
+        <translation>Nie można odczytać części parametrów zdjęcia</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>其余内容</source>
+        <translation>pozostała część</translation>
+    </message>
+    <message>
+        <source>图片参数中以下内容无法读取：%1</source>
+        <translation>Nie można odczytać tych części parametrów zdjęcia: %1</translation>
+    </message>
+</context>
+<context>
     <name>Q3DAnalysisDialog</name>
     <message>
         <source>Q3DAnalysisDialog</source>
@@ -2131,57 +2210,6 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     </message>
 </context>
 <context>
-    <name>ReplacedParamsNotice</name>
-    <message>
-        <source>图片未记录相机型号，已按 %1 读取</source>
-        <translation>Zdjęcie nie podaje modelu kamery; odczytano je jako %1</translation>
-    </message>
-    <message>
-        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
-        <translation>Model kamery „%1” ze zdjęcia jest nieznany; odczytano je jako %2</translation>
-    </message>
-    <message>
-        <source>旋转角度</source>
-        <translation>Obrót</translation>
-    </message>
-    <message>
-        <source>镜像方式</source>
-        <translation>Odbicie</translation>
-    </message>
-    <message>
-        <source>距离</source>
-        <translation>Odległość</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emisyjność</translation>
-    </message>
-    <message>
-        <source>环境温度</source>
-        <translation>Temperatura otoczenia</translation>
-    </message>
-    <message>
-        <source>缩放倍数</source>
-        <translation>Powiększenie</translation>
-    </message>
-    <message>
-        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
-        <translation>Te parametry pomiaru zdjęcia były poza zakresem; użyto wartości domyślnych: %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>。</source>
-        <translation>. </translation>
-    </message>
-    <message>
-        <source>图片的温度数据已损坏，读数低于绝对零度</source>
-        <translation>Dane temperatury zdjęcia są uszkodzone: odczyty są poniżej zera absolutnego</translation>
-    </message>
-</context>
-<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2258,6 +2286,14 @@ Wgraj pakiet firmware pobrany z oficjalnej strony internetowej.</translation>
     <message>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>Plik ustawień jest tylko do odczytu; zmiany nie zostaną zachowane</translation>
+    </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>Plik ustawień zawiera zbyt wiele ustawień; zachowano go jako %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>Plik ustawień jest zbyt duży, aby go odczytać; zmiany nie zostaną zachowane</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,85 @@
     </message>
 </context>
 <context>
+    <name>PhotoReadingNotice</name>
+    <message>
+        <source>旋转角度</source>
+        <translation>Rotação</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Espelhamento</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Distância</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Emissividade</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>相机型号</source>
+        <translation>modelo de câmara</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度并高于相机的测温范围</source>
+        <translation>Os dados de temperatura da foto estão danificados: as leituras estão abaixo do zero absoluto e acima da faixa de medição da câmara</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>Os dados de temperatura da foto estão danificados: as leituras estão abaixo do zero absoluto</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数高于相机的测温范围</source>
+        <translation>Os dados de temperatura da foto estão danificados: as leituras estão acima da faixa de medição da câmara</translation>
+    </message>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>A foto não indica nenhum modelo de câmara; é lida como %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>O modelo de câmara “%1” da foto é desconhecido; é lida como %2</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Estes valores de medição da foto estavam fora do intervalo; são usados os valores padrão: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>图片参数中有内容无法读取</source>
+        <translation>Não foi possível ler parte dos parâmetros da foto</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>其余内容</source>
+        <translation>o resto</translation>
+    </message>
+    <message>
+        <source>图片参数中以下内容无法读取：%1</source>
+        <translation>Não foi possível ler estas partes dos parâmetros da foto: %1</translation>
+    </message>
+</context>
+<context>
     <name>Q3DAnalysisDialog</name>
     <message>
         <source>Q3DAnalysisDialog</source>
@@ -2131,57 +2210,6 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     </message>
 </context>
 <context>
-    <name>ReplacedParamsNotice</name>
-    <message>
-        <source>图片未记录相机型号，已按 %1 读取</source>
-        <translation>A foto não indica nenhum modelo de câmara; é lida como %1</translation>
-    </message>
-    <message>
-        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
-        <translation>O modelo de câmara “%1” da foto é desconhecido; é lida como %2</translation>
-    </message>
-    <message>
-        <source>旋转角度</source>
-        <translation>Rotação</translation>
-    </message>
-    <message>
-        <source>镜像方式</source>
-        <translation>Espelhamento</translation>
-    </message>
-    <message>
-        <source>距离</source>
-        <translation>Distância</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Emissividade</translation>
-    </message>
-    <message>
-        <source>环境温度</source>
-        <translation>Temperatura ambiente</translation>
-    </message>
-    <message>
-        <source>缩放倍数</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
-        <translation>Estes valores de medição da foto estavam fora do intervalo; são usados os valores padrão: %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>。</source>
-        <translation>. </translation>
-    </message>
-    <message>
-        <source>图片的温度数据已损坏，读数低于绝对零度</source>
-        <translation>Os dados de temperatura da foto estão danificados: as leituras estão abaixo do zero absoluto</translation>
-    </message>
-</context>
-<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2258,6 +2286,14 @@ Envie o pacote de firmware baixado do site oficial.</translation>
     <message>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>O arquivo de configurações é somente leitura; as alterações não serão mantidas</translation>
+    </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>O arquivo de configurações contém configurações demais; foi guardado como %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>O arquivo de configurações é grande demais para ser lido; as alterações não serão mantidas</translation>
     </message>
 </context>
 <context>

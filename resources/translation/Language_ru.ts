@@ -194,6 +194,85 @@
     </message>
 </context>
 <context>
+    <name>PhotoReadingNotice</name>
+    <message>
+        <source>旋转角度</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Отражение</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Коэф. излучения</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Температура среды</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Увеличение</translation>
+    </message>
+    <message>
+        <source>相机型号</source>
+        <translation>модель камеры</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度并高于相机的测温范围</source>
+        <translation>Температурные данные снимка повреждены: показания ниже абсолютного нуля и выше диапазона измерения камеры</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>Температурные данные снимка повреждены: показания ниже абсолютного нуля</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数高于相机的测温范围</source>
+        <translation>Температурные данные снимка повреждены: показания выше диапазона измерения камеры</translation>
+    </message>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>В снимке не указана модель камеры; он прочитан как %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Модель камеры снимка «%1» неизвестна; он прочитан как %2</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Эти параметры измерения снимка вне допустимого диапазона; используются значения по умолчанию: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>图片参数中有内容无法读取</source>
+        <translation>Часть параметров снимка не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>其余内容</source>
+        <translation>остальное</translation>
+    </message>
+    <message>
+        <source>图片参数中以下内容无法读取：%1</source>
+        <translation>Эти части параметров снимка не удалось прочитать: %1</translation>
+    </message>
+</context>
+<context>
     <name>Q3DAnalysisDialog</name>
     <message>
         <source>Q3DAnalysisDialog</source>
@@ -2131,57 +2210,6 @@
     </message>
 </context>
 <context>
-    <name>ReplacedParamsNotice</name>
-    <message>
-        <source>图片未记录相机型号，已按 %1 读取</source>
-        <translation>В снимке не указана модель камеры; он прочитан как %1</translation>
-    </message>
-    <message>
-        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
-        <translation>Модель камеры снимка «%1» неизвестна; он прочитан как %2</translation>
-    </message>
-    <message>
-        <source>旋转角度</source>
-        <translation>Поворот</translation>
-    </message>
-    <message>
-        <source>镜像方式</source>
-        <translation>Отражение</translation>
-    </message>
-    <message>
-        <source>距离</source>
-        <translation>Расстояние</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Коэф. излучения</translation>
-    </message>
-    <message>
-        <source>环境温度</source>
-        <translation>Температура среды</translation>
-    </message>
-    <message>
-        <source>缩放倍数</source>
-        <translation>Увеличение</translation>
-    </message>
-    <message>
-        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
-        <translation>Эти параметры измерения снимка вне допустимого диапазона; используются значения по умолчанию: %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>。</source>
-        <translation>. </translation>
-    </message>
-    <message>
-        <source>图片的温度数据已损坏，读数低于绝对零度</source>
-        <translation>Температурные данные снимка повреждены: показания ниже абсолютного нуля</translation>
-    </message>
-</context>
-<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2258,6 +2286,14 @@
     <message>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>Файл настроек доступен только для чтения; изменения не будут сохранены</translation>
+    </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>В файле настроек слишком много параметров; он сохранён как %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>Файл настроек слишком велик, чтобы его прочитать; изменения не будут сохранены</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,85 @@
     </message>
 </context>
 <context>
+    <name>PhotoReadingNotice</name>
+    <message>
+        <source>旋转角度</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>Віддзеркалення</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>Відстань</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>Коеф. випромінювання</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>Темп. середовища</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>Збільшення</translation>
+    </message>
+    <message>
+        <source>相机型号</source>
+        <translation>модель камери</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度并高于相机的测温范围</source>
+        <translation>Температурні дані знімка пошкоджено: показання нижчі за абсолютний нуль і вищі за діапазон вимірювання камери</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>Температурні дані знімка пошкоджено: показання нижчі за абсолютний нуль</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数高于相机的测温范围</source>
+        <translation>Температурні дані знімка пошкоджено: показання вищі за діапазон вимірювання камери</translation>
+    </message>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>У знімку не вказано модель камери; його прочитано як %1</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>Модель камери знімка «%1» невідома; його прочитано як %2</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>Ці параметри вимірювання знімка поза допустимим діапазоном; використано типові значення: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>图片参数中有内容无法读取</source>
+        <translation>Частину параметрів знімка не вдалося прочитати</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>其余内容</source>
+        <translation>решта</translation>
+    </message>
+    <message>
+        <source>图片参数中以下内容无法读取：%1</source>
+        <translation>Ці частини параметрів знімка не вдалося прочитати: %1</translation>
+    </message>
+</context>
+<context>
     <name>Q3DAnalysisDialog</name>
     <message>
         <source>Q3DAnalysisDialog</source>
@@ -2131,57 +2210,6 @@
     </message>
 </context>
 <context>
-    <name>ReplacedParamsNotice</name>
-    <message>
-        <source>图片未记录相机型号，已按 %1 读取</source>
-        <translation>У знімку не вказано модель камери; його прочитано як %1</translation>
-    </message>
-    <message>
-        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
-        <translation>Модель камери знімка «%1» невідома; його прочитано як %2</translation>
-    </message>
-    <message>
-        <source>旋转角度</source>
-        <translation>Поворот</translation>
-    </message>
-    <message>
-        <source>镜像方式</source>
-        <translation>Віддзеркалення</translation>
-    </message>
-    <message>
-        <source>距离</source>
-        <translation>Відстань</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>Коеф. випромінювання</translation>
-    </message>
-    <message>
-        <source>环境温度</source>
-        <translation>Темп. середовища</translation>
-    </message>
-    <message>
-        <source>缩放倍数</source>
-        <translation>Збільшення</translation>
-    </message>
-    <message>
-        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
-        <translation>Ці параметри вимірювання знімка поза допустимим діапазоном; використано типові значення: %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>。</source>
-        <translation>. </translation>
-    </message>
-    <message>
-        <source>图片的温度数据已损坏，读数低于绝对零度</source>
-        <translation>Температурні дані знімка пошкоджено: показання нижчі за абсолютний нуль</translation>
-    </message>
-</context>
-<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2258,6 +2286,14 @@
     <message>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>Файл налаштувань доступний лише для читання; зміни не буде збережено</translation>
+    </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>У файлі налаштувань забагато параметрів; його збережено як %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>Файл налаштувань завеликий, щоб його прочитати; зміни не буде збережено</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,85 @@
     </message>
 </context>
 <context>
+    <name>PhotoReadingNotice</name>
+    <message>
+        <source>旋转角度</source>
+        <translation>旋轉角度</translation>
+    </message>
+    <message>
+        <source>镜像方式</source>
+        <translation>鏡像方式</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>发射率</source>
+        <translation>發射率</translation>
+    </message>
+    <message>
+        <source>环境温度</source>
+        <translation>環境溫度</translation>
+    </message>
+    <message>
+        <source>缩放倍数</source>
+        <translation>縮放倍數</translation>
+    </message>
+    <message>
+        <source>相机型号</source>
+        <translation>相機型號</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度并高于相机的测温范围</source>
+        <translation>圖片的溫度資料已損壞，讀數低於絕對零度並高於相機的測溫範圍</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数低于绝对零度</source>
+        <translation>圖片的溫度資料已損壞，讀數低於絕對零度</translation>
+    </message>
+    <message>
+        <source>图片的温度数据已损坏，读数高于相机的测温范围</source>
+        <translation>圖片的溫度資料已損壞，讀數高於相機的測溫範圍</translation>
+    </message>
+    <message>
+        <source>图片未记录相机型号，已按 %1 读取</source>
+        <translation>圖片未記錄相機型號，已按 %1 讀取</translation>
+    </message>
+    <message>
+        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
+        <translation>圖片的相機型號「%1」未知，已按 %2 讀取</translation>
+    </message>
+    <message>
+        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
+        <translation>圖片的以下測溫參數超出範圍，已改用預設值：%1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>图片参数中有内容无法读取</source>
+        <translation>圖片參數中有內容無法讀取</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation>「%1」</translation>
+    </message>
+    <message>
+        <source>其余内容</source>
+        <translation>其餘內容</translation>
+    </message>
+    <message>
+        <source>图片参数中以下内容无法读取：%1</source>
+        <translation>圖片參數中以下內容無法讀取：%1</translation>
+    </message>
+</context>
+<context>
     <name>Q3DAnalysisDialog</name>
     <message>
         <source>Q3DAnalysisDialog</source>
@@ -2131,57 +2210,6 @@
     </message>
 </context>
 <context>
-    <name>ReplacedParamsNotice</name>
-    <message>
-        <source>图片未记录相机型号，已按 %1 读取</source>
-        <translation>圖片未記錄相機型號，已按 %1 讀取</translation>
-    </message>
-    <message>
-        <source>图片的相机型号“%1”未知，已按 %2 读取</source>
-        <translation>圖片的相機型號「%1」未知，已按 %2 讀取</translation>
-    </message>
-    <message>
-        <source>旋转角度</source>
-        <translation>旋轉角度</translation>
-    </message>
-    <message>
-        <source>镜像方式</source>
-        <translation>鏡像方式</translation>
-    </message>
-    <message>
-        <source>距离</source>
-        <translation>距離</translation>
-    </message>
-    <message>
-        <source>发射率</source>
-        <translation>發射率</translation>
-    </message>
-    <message>
-        <source>环境温度</source>
-        <translation>環境溫度</translation>
-    </message>
-    <message>
-        <source>缩放倍数</source>
-        <translation>縮放倍數</translation>
-    </message>
-    <message>
-        <source>图片的以下测温参数超出范围，已改用默认值：%1</source>
-        <translation>圖片的以下測溫參數超出範圍，已改用預設值：%1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>、</translation>
-    </message>
-    <message>
-        <source>。</source>
-        <translation>。</translation>
-    </message>
-    <message>
-        <source>图片的温度数据已损坏，读数低于绝对零度</source>
-        <translation>圖片的溫度資料已損壞，讀數低於絕對零度</translation>
-    </message>
-</context>
-<context>
     <name>StartUp</name>
     <message>
         <source>设置文件无法读取，已另存为 %1</source>
@@ -2258,6 +2286,14 @@
     <message>
         <source>设置文件为只读；更改的设置不会保留</source>
         <translation>設定檔為唯讀；變更的設定不會保留</translation>
+    </message>
+    <message>
+        <source>设置文件中的设置过多，已另存为 %1</source>
+        <translation>設定檔中的設定過多，已另存為 %1</translation>
+    </message>
+    <message>
+        <source>设置文件过大，无法读取；更改的设置不会保留</source>
+        <translation>設定檔過大，無法讀取；變更的設定不會保留</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@ ENGLISH = {
     '设置无法保存': 'Settings cannot be saved',
     '设置文件无法读取，也无法另存；更改的设置不会保留': 'The settings file could not be read or copied; changes will not be kept',
     '设置文件无法读取；更改的设置不会保留': 'The settings file cannot be read; changes will not be kept',
+    '设置文件中的设置过多，已另存为 %1': 'The settings file holds too many settings and was kept as %1',
+    '设置文件过大，无法读取；更改的设置不会保留': 'The settings file is too large to be read; changes will not be kept',
     '设置文件无法写入；更改的设置不会保留': 'The settings file cannot be written; changes will not be kept',
     '录像已恢复': 'Recordings recovered',
     '上次运行中断的录像已完成，保存在素材库“Photo”：%1': 'Recordings cut off when the program last ended were finished and are in the library folder "Photo": %1',

@@ -18,7 +18,7 @@
 #include "QTempValueWidget.h"
 #include "QTipMessageBoxByER.h"
 #include "QVideoViewWidget.h"
-#include "ReplacedParamsNotice.h"
+#include "PhotoReadingNotice.h"
 #include "RotateMirrorSteps.h"
 #include "SharpPicture.h"
 #include "TempDataCsvFile.h"
@@ -321,11 +321,11 @@ void QOfflineAnalysisWidget::PlaceNoticeOverFileView(const QString& sText)
     m_pToastTip->showTip(false);
 }
 
-void QOfflineAnalysisWidget::TellReplacedParams(const QVideoViewWidget* pPane, const PhotoParamInfo& info)
+void QOfflineAnalysisWidget::TellPhotoFindings(const QVideoViewWidget* pPane)
 {
-    // Whatever the check replaced (the model too) changes what the readings are taken from.
-    const QString sText = ReplacedParamsNotice::Text(pPane->GetReplacedPhotoParams(), info.device_type,
-                                                     pPane->IsPhotoBelowAbsoluteZero());
+    // Readings that cannot be measurements, and whatever changes what the readings are taken from: a value the check
+    // replaced (the model too), or one that could not be read.
+    const QString sText = PhotoReadingNotice::Text(pPane->GetPhotoFindings());
     if (!sText.isEmpty())
         PlaceNoticeOverPane(sText);
 }
@@ -715,7 +715,7 @@ ListKeyStep::Outcome QOfflineAnalysisWidget::LoadPhotoItem(QListWidgetItem* item
     m_photoSaveInfo = PhotoSaveInfo();
     m_photoParamInfo = PhotoParamInfo();
     m_pVideoView->LoadPhoto(record.path, record.name, m_photoParamInfo);
-    TellReplacedParams(m_pVideoView, m_photoParamInfo);
+    TellPhotoFindings(m_pVideoView);
     // A code outside 0-3 in the file is taken as 0, so no stale turn is kept.
     m_photoSaveInfo.photo_rotate = RotateMirrorSteps::ValidCode(m_photoParamInfo.photo_rotate);
     m_photoSaveInfo.photo_mirror = RotateMirrorSteps::ValidCode(m_photoParamInfo.photo_mirror);
@@ -1350,7 +1350,7 @@ void QOfflineAnalysisWidget::LoadContrastFile(QStringList listFilePath, QStringL
         m_pContrastTempValueWidget->ClearTempValueItem();
         m_contrastParamInfo = PhotoParamInfo();
         m_pContrastView->LoadContrastPhoto({sPath}, {sName}, m_contrastParamInfo);
-        TellReplacedParams(m_pContrastView, m_contrastParamInfo);
+        TellPhotoFindings(m_pContrastView);
         m_contrastSaveInfo.photo_rotate = RotateMirrorSteps::ValidCode(m_contrastParamInfo.photo_rotate);
         m_contrastSaveInfo.photo_mirror = RotateMirrorSteps::ValidCode(m_contrastParamInfo.photo_mirror);
         m_pContrastTempValueWidget->show();
@@ -1563,6 +1563,8 @@ void QOfflineAnalysisWidget::slot_fullScreenByVideo(int nPageIndex, QString sNam
     auto* pFullScreen = new QFullScreenShow(this);
     pFullScreen->SetTitle(sName);
     pFullScreen->SetScene(pView->GetScene());
+    if (nPageIndex != PaneVideo)
+        pFullScreen->SetReadingsFaults(m_pVideoView->GetPhotoFindings().faults);
     pFullScreen->SetViewSize(pView->width(), pView->height(), pView);
     RunDialog(pFullScreen);
     delete pFullScreen;

@@ -247,8 +247,9 @@ private:
     void RetitlePanes();
     void PlaceNoticeOverFileView(const QString& sText);
     void PlaceNoticeOverPane(const QString& sText);
-    // Tells the user when the photo the pane read brought correction values it could not use.
-    void TellReplacedParams(const QVideoViewWidget* pPane, const PhotoParamInfo& info);
+    // Tells the user what reading the pane's photo found: readings that cannot be measurements, values replaced or
+    // not read.
+    void TellPhotoFindings(const QVideoViewWidget* pPane);
     // The video into the main pane; one that cannot be opened is told.
     void LoadVideoIntoPane(const OfflineFileRecord& record, const QImage& firstFrame);
     QWidget* MaskHost() const;

@@ -12,8 +12,8 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QDir>
+#include <QSet>
 #include <QSettings>
-
 
 #include <algorithm>
 #include <functional>
@@ -25,6 +25,15 @@ namespace AppSettings {
 namespace {
 
 QString g_sApplicationDirectory;
+
+// The largest settings file that is read: the program's own, with every key and thousands of media folders, stays
+// within a few hundred kilobytes. A larger one is neither read nor copied: the defaults are used, and it stays as it
+// is.
+constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+// Of the keys that the program does not read by name (the media folders' elements, a newer version's keys, junk),
+// the most that a reading keeps. A file with more is not given to Qt's settings class, whose reader holds every key
+// of the file at every write, and start-up writes it anew without them.
+constexpr int kMaxOtherEntries = 10000;
 
 // Opens the settings file for reading when a plain file stands at its name; nothing else there is waited on.
 bool IsOpenForReading(QFile& file)
@@ -38,6 +47,7 @@ struct FileReading {
     std::shared_ptr<const SettingsFileText> pText;
     bool bHandedToQt = true;
     bool bOpened = false;
+    bool bTooLarge = false; // opened, but larger than kMaxFileSize: not read
 };
 
 QMutex g_readingMutex;
@@ -80,14 +90,35 @@ bool HoldsOnlyReadableForms(const SettingsFileText& text)
            std::all_of(text.ReplacedSerialised().cbegin(), text.ReplacedSerialised().cend(), isReadable);
 }
 
+// Keys the program reads by name: those with a default, those the operator and the installation supply, and the
+// count of the media folders. Every other key counts towards kMaxOtherEntries.
+bool IsNamedKey(const QString& sKey)
+{
+    static const QSet<QString> keys = [] {
+        QSet<QString> named;
+        for (const DefaultEntry& entry : DefaultEntries())
+            named.insert(entry.sKey);
+        for (const char* pszKey : {kAppKeyKey, kAppSecretKey, kAltServerAddressKey, kAltAppKeyKey, kAltAppSecretKey,
+                                   kVX320CDuoPasswordKey})
+            named.insert(QLatin1String(pszKey));
+        named.insert(QLatin1String(kDocumentPathArray) + QLatin1String("/size"));
+        return named;
+    }();
+    return keys.contains(sKey);
+}
+
 FileReading ReadFile(const QString& sPath)
 {
     FileReading reading{sPath, nullptr, true, false};
     QFile file(sPath);
     reading.bOpened = IsOpenForReading(file);
-    if (reading.bOpened) {
-        const auto pText = std::make_shared<SettingsFileText>(SettingsFileText::Parse(file.readAll()));
-        reading.bHandedToQt = !pText->HasFormatError() && HoldsOnlyReadableForms(*pText);
+    const QByteArray bytes = reading.bOpened ? file.read(kMaxFileSize + 1) : QByteArray();
+    reading.bTooLarge = bytes.size() > kMaxFileSize;
+    if (reading.bOpened && !reading.bTooLarge) {
+        const auto pText = std::make_shared<SettingsFileText>(
+            SettingsFileText::Parse(bytes, {&IsNamedKey, kMaxOtherEntries}));
+        reading.bHandedToQt =
+            !pText->HasFormatError() && pText->UnkeptEntries() == 0 && HoldsOnlyReadableForms(*pText);
         reading.pText = pText;
     } else {
         // There, but not to be read (a folder, a pipe, no permission): what Qt would write there would lose it.
@@ -399,6 +430,10 @@ void AddMissingDefaults()
 
 QString UnreadableFile::LogText() const
 {
+    if (bTooLarge)
+        return QString("settings file %1 is larger than %2 bytes and is not read; the defaults are used")
+            .arg(sPath)
+            .arg(kMaxFileSize);
     if (bNoAccess)
         return QString("settings file %1 cannot be opened for reading; the defaults are used").arg(sPath);
     if (!bFound)
@@ -411,6 +446,12 @@ QString UnreadableFile::LogText() const
     if (!bRewritten)
         return QString("settings file %1 cannot be read; it is kept as %2, but could not be written anew")
             .arg(sPath, sKeptPath);
+    if (nUnkeptEntries > 0)
+        return QString("settings file %1 holds %2 keys beyond the %3 unnamed ones read; it is kept as %4")
+            .arg(sPath)
+            .arg(nUnkeptEntries)
+            .arg(kMaxOtherEntries)
+            .arg(sKeptPath);
     return QString("settings file %1 cannot be read; it is kept as %2").arg(sPath, sKeptPath);
 }
 
@@ -423,11 +464,13 @@ UnreadableFile KeepUnreadableFile(const QDateTime& now)
     result.bValuesRead = !EntriesInForce(*reading.pText).isEmpty();
     if (reading.bHandedToQt)
         return result;
-    if (!reading.bOpened || !QFileInfo(result.sPath).isFile()) {
+    if (!reading.bOpened || reading.bTooLarge || !QFileInfo(result.sPath).isFile()) {
         result.bNoAccess = true;
+        result.bTooLarge = reading.bTooLarge;
         return result;
     }
     result.bFound = true;
+    result.nUnkeptEntries = reading.pText->UnkeptEntries();
     result.sKeptPath = result.sPath + ".unreadable-" + now.toString("yyyyMMdd-HHmmss");
     // Written where a link of the user's leads; a file its owner made read-only is left as it is, not even copied.
     const QString sTarget = SettingsFileWrite::Target(result.sPath);

@@ -60,13 +60,15 @@ void WriteAllDefaults();
 void AddMissingDefaults();
 
 // Start-up, before anything else reads the file: reads it afresh. A file that cannot be read in full, that holds
-// serialised data where its key expects none (Qt would decode it while parsing, whatever it holds), or a key that
-// Qt would not write back as itself (the next start could not read the file Qt wrote), is copied
+// serialised data where its key expects none (Qt would decode it while parsing, whatever it holds), a key that
+// Qt would not write back as itself (the next start could not read the file Qt wrote), or more keys that the program
+// does not read by name than a reading keeps (junk by the thousand: every start would hold them all), is copied
 // beside itself under a dated name and then replaced by a new file with what could be read of it as text, so that
 // no later reader meets its bytes (at the file a link of the user's leads to, SettingsFileWrite::Target). A file
 // its owner made read-only, or one no copy could be made of, is left as it is and never given to Qt's settings
 // class: the program runs on what its own reader accepts of it. Nothing is found for a file that is missing or
-// readable. A path that is there but cannot be opened for reading (a folder, no permission) is left as it is.
+// readable. A path that is there but cannot be opened for reading (a folder, no permission), or a file larger than
+// any the program writes by far, is left as it is, unread.
 struct UnreadableFile {
     bool bFound = false;
     QString sPath;
@@ -76,6 +78,8 @@ struct UnreadableFile {
     bool bNoAccess = false;   // the path cannot be opened for reading: the defaults are used
     bool bProtected = false;  // its owner made it read-only: it is neither copied nor written, and takes no change
     bool bValuesRead = false; // the program runs on values of the file, not on the defaults alone
+    bool bTooLarge = false;   // with bNoAccess: the file is larger than the program reads
+    int nUnkeptEntries = 0;   // keys beyond those a reading keeps: not read, and not written back
 
     // The line for the log; empty when there is nothing to say.
     QString LogText() const;

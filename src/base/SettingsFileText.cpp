@@ -238,7 +238,9 @@ struct ValueReader {
 
 } // namespace
 
-SettingsFileText SettingsFileText::Parse(const QByteArray& bytes)
+SettingsFileText SettingsFileText::Parse(const QByteArray& bytes) { return Parse(bytes, Bound()); }
+
+SettingsFileText SettingsFileText::Parse(const QByteArray& bytes, const Bound& bound)
 {
     SettingsFileText text;
     int nPos = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
@@ -269,9 +271,18 @@ SettingsFileText SettingsFileText::Parse(const QByteArray& bytes)
         int nKeyEnd = line.nEquals;
         while (nKeyEnd > line.nStart && (bytes.at(nKeyEnd - 1) == ' ' || bytes.at(nKeyEnd - 1) == '\t'))
             --nKeyEnd;
+        QString sKey = sSection + UnescapedKey(bytes, line.nStart, nKeyEnd);
+        if (bound.isNamed && !text.m_indexOfKey.contains(sKey) && !bound.isNamed(sKey)) {
+            // Beyond the bound the value is not even read.
+            if (text.m_nOthers >= bound.nMaxOthers) {
+                ++text.m_nUnkept;
+                continue;
+            }
+            ++text.m_nOthers;
+        }
         ValueReader value{bytes, line.nEquals + 1, line.nStart + line.nLength};
         value.Read();
-        text.Insert({sSection + UnescapedKey(bytes, line.nStart, nKeyEnd), value.parts, value.bIsList});
+        text.Insert({std::move(sKey), value.parts, value.bIsList});
     }
     return text;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class SettingsFileText
@@ -22,7 +23,16 @@ public:
         bool bIsList = false;
     };
 
+    // Which entries a reading keeps: every entry of a key that isNamed accepts, and of the other keys the first
+    // nMaxOthers; the entries of further keys are counted, not kept (UnkeptEntries), so that a file of any number
+    // of lines holds no more than that in memory. Without isNamed every entry is kept.
+    struct Bound {
+        std::function<bool(const QString& sKey)> isNamed;
+        int nMaxOthers = 0;
+    };
+
     static SettingsFileText Parse(const QByteArray& bytes);
+    static SettingsFileText Parse(const QByteArray& bytes, const Bound& bound);
     // A missing or unreadable file gives an empty text.
     static SettingsFileText Read(const QString& sPath);
 
@@ -38,6 +48,8 @@ public:
     // A line that Qt's reader finds wrong: a section that is not closed on its line, or a line that is neither a
     // section nor a key with a value. Qt reads the rest of such a file, but tells that it could not read it all.
     bool HasFormatError() const { return m_bFormatError; }
+    // Entries of keys beyond the bound's count of other keys: not in Entries().
+    int UnkeptEntries() const { return m_nUnkept; }
 
     // A value text that Qt's reader would decode as serialised data ("@Variant(...)", "@DateTime(...)").
     static bool IsSerialised(const QString& sText);
@@ -56,4 +68,6 @@ private:
     QList<Entry> m_replacedSerialised;
     QHash<QString, int> m_indexOfKey;
     bool m_bFormatError = false;
+    int m_nOthers = 0;
+    int m_nUnkept = 0;
 };

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace LooseJson {
@@ -129,23 +130,138 @@ QByteArray StandInText(const QByteArray& text, Tokens* pTokens)
     return result;
 }
 
-} // namespace
-
-QJsonObject ParseObject(const QByteArray& text, Tokens* pTokens)
+// The object of a text as it stands, or read with stand-ins; nothing when the text is no object either way.
+std::optional<QJsonObject> WholeObject(const QByteArray& text, Tokens* pTokens)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error == QJsonParseError::NoError)
-        return document.object();
+        return document.isObject() ? std::optional<QJsonObject>(document.object()) : std::nullopt;
     if (!IsText(text))
-        return QJsonObject();
+        return std::nullopt;
     Tokens tokens;
     const QJsonDocument loose = QJsonDocument::fromJson(StandInText(text, &tokens));
     if (!loose.isObject())
-        return QJsonObject();
+        return std::nullopt;
     if (pTokens)
         *pTokens = tokens;
     return loose.object();
+}
+
+// The index just after the string that opens at nQuote (its closing quote), or the text's size when it is never
+// closed.
+int StringEnd(const QByteArray& text, int nQuote)
+{
+    int i = nQuote + 1;
+    while (i < text.size() && text.at(i) != '"')
+        i += text.at(i) == '\\' ? 2 : 1;
+    return qMin(i + 1, int(text.size()));
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The most members of a text read one by one: a photo's parameters are thirteen, and a text of thousands is no
+// parameters of any writer; what lies beyond is left as a part not read, at the cost of reading the first ones only.
+constexpr int kMaxMembers = 1024;
+
+// The members of the text's top-level object ("key": value each), split at the commas that stand outside strings,
+// objects and arrays, kMaxMembers at most. *pbRest when the text holds no object, the object is not closed, text
+// follows it or it holds more members.
+QList<QByteArray> Members(const QByteArray& text, bool* pbRest)
+{
+    int i = 0;
+    while (i < text.size() && IsBlank(text.at(i)))
+        ++i;
+    if (i == text.size() || text.at(i) != '{') {
+        *pbRest = i < text.size();
+        return {};
+    }
+    QList<QByteArray> members;
+    int nStart = ++i;
+    int nDepth = 0;
+    bool bClosed = false;
+    while (i < text.size() && !bClosed) {
+        if (members.size() == kMaxMembers) {
+            *pbRest = true;
+            return members;
+        }
+        const char c = text.at(i);
+        if (c == '"') {
+            i = StringEnd(text, i);
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            ++nDepth;
+        } else if ((c == '}' || c == ']') && nDepth > 0) {
+            --nDepth;
+        } else if ((c == ',' || c == '}') && nDepth == 0) {
+            members.append(text.mid(nStart, i - nStart));
+            nStart = i + 1;
+            bClosed = c == '}';
+        }
+        ++i;
+    }
+    if (!bClosed)
+        members.append(text.mid(nStart));
+    *pbRest = !bClosed || !text.mid(i).trimmed().isEmpty();
+    return members;
+}
+
+// The key a member opens with, as far as it can be read; nothing when it opens with no string.
+std::optional<QString> MemberKey(const QByteArray& member)
+{
+    const QByteArray trimmed = member.trimmed();
+    if (!trimmed.startsWith('"'))
+        return std::nullopt;
+    const QByteArray quoted = trimmed.left(StringEnd(trimmed, 0));
+    const QJsonArray array = QJsonDocument::fromJson("[" + quoted + "]").array();
+    if (array.size() == 1 && array.at(0).isString())
+        return array.at(0).toString();
+    // Not closed, or holding bytes that are not UTF-8: as far as it goes.
+    return QString::fromUtf8(quoted.mid(1, quoted.endsWith('"') && quoted.size() > 1 ? quoted.size() - 2 : -1));
+}
+
+// The object read member by member: what reads is kept, what does not goes into unread.
+QJsonObject ByMembers(const QByteArray& text, Tokens* pTokens, Unread& unread)
+{
+    QJsonObject object;
+    Tokens tokens;
+    for (const QByteArray& member : Members(text, &unread.bRest)) {
+        // Nothing between two commas, or after the last one: no member, and nothing lost.
+        if (member.trimmed().isEmpty())
+            continue;
+        // A member of bytes that are no JSON text is not read, though Qt's parser would take control bytes.
+        Tokens memberTokens;
+        const std::optional<QJsonObject> one =
+            IsText(member) ? WholeObject("{" + member + "}", &memberTokens) : std::nullopt;
+        if (one) {
+            for (auto it = one->begin(); it != one->end(); ++it)
+                object.insert(it.key(), it.value());
+            for (auto it = memberTokens.cbegin(); it != memberTokens.cend(); ++it)
+                tokens.insert(it.key(), it.value());
+            continue;
+        }
+        if (const std::optional<QString> key = MemberKey(member))
+            unread.keys.append(*key);
+        else
+            unread.bRest = true;
+    }
+    if (pTokens)
+        *pTokens = tokens;
+    return object;
+}
+
+} // namespace
+
+QJsonObject ParseObject(const QByteArray& text, Tokens* pTokens, Unread* pUnread)
+{
+    Unread unread;
+    std::optional<QJsonObject> object = WholeObject(text, pTokens);
+    if (!object)
+        object = ByMembers(text, pTokens, unread);
+    if (pUnread)
+        *pUnread = unread;
+    return *object;
 }
 
 QByteArray WithTokens(QByteArray indentedText, const Tokens& tokens)

@@ -12,6 +12,7 @@
 #include "CorrectTemp.h"
 #include "PhotoPicture.h"
 #include "PublicDefsData.h"
+#include "ReadingsCheck.h"
 #include "SensorMapping.h"
 #include "ShapeTempCalculator.h"
 #include "TempPixelRule.h"
@@ -116,6 +117,18 @@ void PhotoDataAnalysis::ResetForRead()
     const QSize viewSize = PhotoPicture::ViewSize(m_nRotate);
     m_nViewWidth = viewSize.width();
     m_nViewHeight = viewSize.height();
+    m_findings = {};
+}
+
+void PhotoDataAnalysis::TakeFindings(const PhotoContent& content)
+{
+    ReadingsCheck::Faults faults;
+    if (m_pTempData) {
+        const std::optional<CorrectTempSnapshot> correct =
+            m_pCorrectTemp ? std::optional<CorrectTempSnapshot>(m_pCorrectTemp->Snapshot()) : std::nullopt;
+        faults = ReadingsCheck::Check(m_pTempData.get(), m_nDeviceType, correct ? &*correct : nullptr);
+    }
+    m_findings = {faults, content.replaced, content.info.device_type, content.dataJsonUnread};
 }
 
 void PhotoDataAnalysis::TakeParameters(const PhotoContent& content, KeySet eKeySet)
@@ -159,6 +172,7 @@ bool PhotoDataAnalysis::analysisPhotoData(QString sFilePath, QImage& image, QStr
     TakeParameters(content, content.eLayout == Layout::OldB ? KeySet::Short : KeySet::Full);
     m_pTempData.reset(new uint8_t[kTempDataSize]);
     std::memcpy(m_pTempData.get(), content.tempData.constData(), kTempDataSize);
+    TakeFindings(content);
     return true;
 }
 
@@ -171,11 +185,13 @@ void PhotoDataAnalysis::analysisPhotoDataByJson(QString sItemJson, QString sData
     ReadDataJson(sDataJson.toUtf8(), KeySet::Full, content);
     info = content.info;
     TakeParameters(content, KeySet::Full);
-    if (!pTempData)
-        return;
-    m_pTempData.reset(new uint8_t[kTempDataSize]);
-    std::memcpy(m_pTempData.get(), pTempData, kTempDataSize);
-    analysisItemJson(sItemJson);
+    if (pTempData) {
+        m_pTempData.reset(new uint8_t[kTempDataSize]);
+        std::memcpy(m_pTempData.get(), pTempData, kTempDataSize);
+    }
+    TakeFindings(content);
+    if (pTempData)
+        analysisItemJson(sItemJson);
 }
 
 void PhotoDataAnalysis::analysisItemJson(QString sItemJson)

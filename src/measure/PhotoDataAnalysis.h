@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "PhotoReadingNotice.h"
 #include "ThermalPhotoFile.h"
 
 class CorrectTemp;
@@ -64,6 +65,9 @@ public:
     QMap<QString, PhotoAreaInfo> getAreaMap();
     // The plane of the last successful read (owned by the reader), or null.
     uint8_t* getTempData();
+    // What the last read found that the user must know: readings that cannot be measurements (with a plane), the
+    // parameters that were replaced or could not be read.
+    const PhotoReadingNotice::Findings& getFindings() const { return m_findings; }
 
 private:
     // Drops the correction and the plane and puts the settings back to those of a new reader, so that no photo
@@ -71,6 +75,8 @@ private:
     void ResetForRead();
     // The reader's settings from what a DataJson held.
     void TakeParameters(const ThermalPhotoFile::PhotoContent& content, ThermalPhotoFile::KeySet eKeySet);
+    // The findings of a read, the readings judged with the reader's plane (if any), model and correction.
+    void TakeFindings(const ThermalPhotoFile::PhotoContent& content);
 
     SensorMapping viewToSensorMapping() const;
     void calculatePointAreas(ShapeTempCalculator& calculator, const SensorMapping& mapping);
@@ -89,4 +95,5 @@ private:
     std::unique_ptr<uint8_t[]> m_pTempData;
     int m_nViewWidth = 288;
     int m_nViewHeight = 384;
+    PhotoReadingNotice::Findings m_findings;
 };

@@ -16,7 +16,6 @@ constexpr float kRawPerKelvin64 = 0.015625f; // raw scale K x 64
 constexpr float kRawPerKelvin10 = 10.0f;     // raw scale K x 10
 constexpr float kDuoOffset = 50.0f;          // raw scale (C + 50) x 64
 constexpr int kRawValueCount = 65536;
-constexpr int kCelsiusUnit = 0; // unit id of TempUnit.h
 } // namespace
 
 int TempPlane::ClampedIndex(int nDeviceType, QPoint ptFrame)
@@ -110,15 +109,4 @@ void TempPlaneTable::Build(const TempPixelRule& rule, const uint8_t* pTempData)
     }
     for (const uint16_t nRaw : TempPlane::DistinctValues(pTempData))
         m_values[nRaw] = rule.FromRaw(nRaw);
-}
-
-bool TempPlane::ReadsBelowAbsoluteZero(const uint8_t* pTempData, int nDeviceType, const CorrectTempSnapshot* pCorrect)
-{
-    const TempPixelRule rule(nDeviceType, pCorrect, kCelsiusUnit);
-    const float fAbsoluteZero = static_cast<float>(-kKelvinOffset);
-    for (const uint16_t nRaw : DistinctValues(pTempData)) {
-        if (rule.FromRaw(nRaw) < fAbsoluteZero)
-            return true;
-    }
-    return false;
 }

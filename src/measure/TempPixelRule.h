@@ -97,11 +97,3 @@ public:
 private:
     std::unique_ptr<float[]> m_values; // indexed by raw value; only the plane's values are ever written or read
 };
-
-namespace TempPlane {
-// Whether a value of the plane reads below absolute zero by the rule of the device type and correction (none: the
-// values of a model that needs one read 0 Celsius, as the workers read them): a plane that was damaged, or one read
-// as another model than the one that took it.
-[[nodiscard]] bool ReadsBelowAbsoluteZero(const uint8_t* pTempData, int nDeviceType,
-                                          const CorrectTempSnapshot* pCorrect);
-} // namespace TempPlane

@@ -264,9 +264,9 @@ PhotoDevice LookupPhotoDevice(const QString& sDeviceType, KeySet eKeySet)
 // ---- Parameters -----------------------------------------------------------------------------------------
 
 QJsonObject ApplyDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoParamInfo& info,
-                          LooseJson::Tokens* pTokens)
+                          LooseJson::Tokens* pTokens, LooseJson::Unread* pUnread)
 {
-    const QJsonObject object = LooseJson::ParseObject(dataJsonUtf8, pTokens);
+    const QJsonObject object = LooseJson::ParseObject(dataJsonUtf8, pTokens, pUnread);
     // A key whose value is null (or missing, in a text read loosely) says nothing, as a missing key.
     const auto has = [&object](const char* key) {
         return object.contains(QLatin1String(key)) && !object.value(QLatin1String(key)).isNull();
@@ -306,7 +306,8 @@ void ReadDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoContent& 
     result.bHasDataJson = true;
     result.sDataJson = QString::fromUtf8(dataJsonUtf8);
     result.dataJsonTokens.clear();
-    result.dataJson = ApplyDataJson(dataJsonUtf8, eKeySet, result.info, &result.dataJsonTokens);
+    result.dataJson =
+        ApplyDataJson(dataJsonUtf8, eKeySet, result.info, &result.dataJsonTokens, &result.dataJsonUnread);
     CheckParams(eKeySet, result);
 }
 

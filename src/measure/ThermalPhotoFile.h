@@ -135,6 +135,7 @@ struct PhotoContent {
     QString sDataJson;
     QJsonObject dataJson; // the parsed parameters, to tell which keys the file has
     LooseJson::Tokens dataJsonTokens; // the file's text of values JSON cannot hold, by key
+    LooseJson::Unread dataJsonUnread; // what of the parameters' text could not be read
     PhotoParamInfo fileInfo; // the caller's parameters with the file's keys applied, as the file gave them
     PhotoParamInfo info;     // the same, checked (PhotoParamCheck)
     PhotoParamCheck::ReplacedValues replaced; // what the check replaced
@@ -162,14 +163,14 @@ PhotoDevice LookupPhotoDevice(const QString& sDeviceType, KeySet eKeySet);
 
 // ---- Parameters -----------------------------------------------------------------------------------------
 
-// Parses a DataJson text (read loosely, LooseJson; anything but an object reads as an empty object) and stores
-// each present key of the key set into info, unchecked; a number that is no int reads beyond the int range.
-// Returns the parsed object; the text of values JSON cannot hold goes into *pTokens.
+// Parses a DataJson text (read loosely, LooseJson: what reads of a damaged text is kept, and what does not goes into
+// *pUnread) and stores each present key of the key set into info, unchecked; a number that is no int reads beyond
+// the int range. Returns the parsed object; the text of values JSON cannot hold goes into *pTokens.
 QJsonObject ApplyDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoParamInfo& info,
-                          LooseJson::Tokens* pTokens = nullptr);
+                          LooseJson::Tokens* pTokens = nullptr, LooseJson::Unread* pUnread = nullptr);
 // The same for a DataJson text handed in whole (a file's section or a report's stored text): fills
-// result's sDataJson, dataJson, dataJsonTokens, fileInfo and info (starting from result.info), replaced,
-// bHasDeviceType and device.
+// result's sDataJson, dataJson, dataJsonTokens, dataJsonUnread, fileInfo and info (starting from result.info),
+// replaced, bHasDeviceType and device.
 void ReadDataJson(const QByteArray& dataJsonUtf8, KeySet eKeySet, PhotoContent& result);
 // Checks result.info as read so far (a file without DataJson too) and resolves the model: fills fileInfo,
 // replaced, bHasDeviceType and device.

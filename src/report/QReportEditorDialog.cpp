@@ -17,6 +17,7 @@
 #include "QReportPdfFileDialog.h"
 #include "QSelectIrPhotoDialog.h"
 #include "PhotoPathName.h"
+#include "PhotoReadingNotice.h"
 #include "PlainFileReader.h"
 #include "ReportFileSize.h"
 #include "ReportPictureChoice.h"
@@ -1220,6 +1221,10 @@ void QReportEditorDialog::BindThermalPhoto(QEditorPhotoItem* pPhoto, const Repor
             pPage->FollowReplacedPhoto(nOldNumber, record);
     }
     ShowBoundPhoto(pPhoto);
+    // Readings that cannot be measurements, or values not read as the file gave them, are told as the photo comes.
+    const QString sFindings = PhotoReadingNotice::Text(chosen.findings);
+    if (!sFindings.isEmpty())
+        ShowNotice(sFindings, ToastTip::FailureTip);
 }
 
 void QReportEditorDialog::slot_setVlImageByAttribute()
@@ -1650,6 +1655,14 @@ void QReportEditorDialog::slot_setIrPhoto(int nIndex)
         return;
     QLabel* pLabel = labels[m_nIrPhotoChooserTarget];
     pLabel->setText(QFontMetrics(pLabel->font()).elidedText(sName, Qt::ElideRight, pLabel->width()));
+
+    // The readings of the photo go into a chart or a temperature table: told when they cannot be measurements.
+    const bool bTakesReadings = m_nIrPhotoChooserTarget == ChartTarget
+                                    ? qobject_cast<QEditorChartItem*>(m_pSelectedItem.data()) != nullptr
+                                    : m_nIrPhotoChooserTarget == TemperatureTableTarget &&
+                                          qobject_cast<QEditorTableItem*>(m_pSelectedItem.data());
+    if (bTakesReadings && pRecord && pRecord->readingsFaults)
+        ShowNotice(PhotoReadingNotice::ReadingsText(pRecord->readingsFaults), ToastTip::FailureTip);
 
     if (m_nIrPhotoChooserTarget == ChartTarget) {
         if (auto* pChart = qobject_cast<QEditorChartItem*>(m_pSelectedItem.data())) {

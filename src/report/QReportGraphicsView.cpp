@@ -1207,6 +1207,7 @@ void QReportGraphicsView::ReadIrPhotoData(const ReportFileCodec::IrPhotoItemData
         data.analysed ? *data.analysed : ReportPhotoAnalysis::Analyse(data);
     info.info = analysed.info;
     info.areaMap = analysed.areaMap;
+    info.readingsFaults = analysed.readingsFaults;
     m_photoInfoMap.insert(pElement, info);
     SetControlCaption(pElement, true);
 }

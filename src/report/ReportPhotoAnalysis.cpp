@@ -17,6 +17,7 @@ AnalysedPhoto Analyse(const ReportFileCodec::IrPhotoItemData& data)
     analysis.analysisPhotoDataByJson(data.sItemJson.value_or(QString()), data.sDataJson.value_or(QString()), pPlane,
                                      analysed.info);
     analysed.areaMap = analysis.getAreaMap();
+    analysed.readingsFaults = analysis.getFindings().faults;
     return analysed;
 }
 

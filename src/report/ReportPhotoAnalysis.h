@@ -4,6 +4,7 @@
 #pragma once
 
 #include "PhotoDataAnalysis.h"
+#include "ReadingsCheck.h"
 #include "ReportFileCodec.h"
 #include "ThermalPhotoFile.h"
 
@@ -15,6 +16,7 @@ namespace ReportPhotoAnalysis {
 struct AnalysedPhoto {
     PhotoParamInfo info;
     QMap<QString, PhotoAreaInfo> areaMap; // empty without a plane
+    ReadingsCheck::Faults readingsFaults; // readings of the plane that cannot be measurements
 };
 
 // The photo read from its stored shapes, parameters and plane, in the temperature unit current now. Safe on any

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "PhotoDataAnalysis.h"
+#include "ReadingsCheck.h"
 #include "ThermalPhotoFile.h"
 
 #include <QByteArray>
@@ -27,4 +28,6 @@ struct ReportPhotoInfo {
     QWKGraphicsProxyWidget* pElement = nullptr;
     // Measured areas by name ("R1", "L2"), as the photo reader builds them from the shapes and the plane.
     QMap<QString, PhotoAreaInfo> areaMap;
+    // Whether the plane's readings cannot be measurements (ReadingsCheck), told wherever they are bound.
+    ReadingsCheck::Faults readingsFaults;
 };

@@ -44,6 +44,8 @@ ReportChosenPicture ReportPictureChoice::Read(ImageDisplayTypeByER eKind, const 
         record.tempData = QByteArray(reinterpret_cast<const char*>(pPlane), ThermalPhotoFile::kTempDataSize);
     reader.analysisItemJson(record.sItemJson);
     record.areaMap = reader.getAreaMap();
+    record.readingsFaults = reader.getFindings().faults;
+    chosen.findings = reader.getFindings();
     chosen.thermal = record;
     return chosen;
 }

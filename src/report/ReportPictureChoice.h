@@ -22,6 +22,9 @@ struct ReportChosenPicture {
     // Thermal photos: the record the photo reader made of the file (picture, texts, parameters, plane and areas;
     // number and element are the editor's to give); none when the reader could not read it.
     std::optional<ReportPhotoInfo> thermal;
+    // What the photo reader found in it that the user is told of (readings that cannot be measurements, values
+    // not read as the file gave them).
+    PhotoReadingNotice::Findings findings;
 };
 
 class ReportPictureChoice : public QObject

@@ -5,6 +5,7 @@
 
 #include "PlainText.h"
 #include "QCameraGraphicsView.h"
+#include "ReadingsMark.h"
 #include "WindowManagerHints.h"
 #include "ui_QFullScreenShow.h"
 
@@ -20,6 +21,10 @@ QFullScreenShow::QFullScreenShow(QWidget* parent) : QDialog(parent), ui(new Ui::
     showFullScreen();
     ui->gvFullScreen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->gvFullScreen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Across the top of the view's area, over the room left above the view.
+    m_pReadingsMark = new ReadingsMark(ui->widgetFullScreenView);
+    ui->gridLayout->addWidget(m_pReadingsMark, 0, 0, 1, 3, Qt::AlignTop);
+    m_pReadingsMark->raise();
 }
 
 QFullScreenShow::~QFullScreenShow() { delete ui; }
@@ -50,6 +55,8 @@ void QFullScreenShow::SetViewSize(int nWidth, int nHeight, QGraphicsView* pSrcVi
     pView->setTransform(pSrcView->transform());
     pView->centerOn(pSrcView->mapToScene(pSrcView->viewport()->rect().center()));
 }
+
+void QFullScreenShow::SetReadingsFaults(ReadingsCheck::Faults faults) { m_pReadingsMark->SetFaults(faults); }
 
 QCameraGraphicsView* QFullScreenShow::GetGraphicsView() const { return ui->gvFullScreen; }
 

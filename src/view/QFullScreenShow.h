@@ -6,9 +6,12 @@
 #include <QDialog>
 #include <QString>
 
+#include "ReadingsCheck.h"
+
 class QGraphicsScene;
 class QGraphicsView;
 class QCameraGraphicsView;
+class ReadingsMark;
 
 namespace Ui {
 class QFullScreenShow;
@@ -26,6 +29,9 @@ public:
     // The view's fixed size, the source view's zoom, turn and mirroring, centred where the source is centred.
     void SetViewSize(int nWidth, int nHeight, QGraphicsView* pSrcView);
 
+    // The readings the scene shows cannot be measurements: marked over them while the view is up.
+    void SetReadingsFaults(ReadingsCheck::Faults faults);
+
     QCameraGraphicsView* GetGraphicsView() const;
     // Hidden, the view puts the page's window back among the normal windows.
     void setVisible(bool bVisible) override;
@@ -38,4 +44,5 @@ private slots:
 
 private:
     Ui::QFullScreenShow* ui;
+    ReadingsMark* m_pReadingsMark = nullptr;
 };

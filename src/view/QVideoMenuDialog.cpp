@@ -1,5 +1,6 @@
 #include "QVideoMenuDialog.h"
 
+#include "MeasuringRange.h"
 #include "OwnedWindow.h"
 #include "ScreenChangeWatch.h"
 
@@ -26,8 +27,6 @@ constexpr int kRecordTimeLeft = 31;
 constexpr int kRecordTimeWidth = 81;
 constexpr int kWidthWithPhotoMode = 248;
 constexpr int kWidthWithoutPhotoMode = 200;
-constexpr float kLowRange[2] = {-20.0f, 150.0f};
-constexpr float kHighRange[2] = {150.0f, 550.0f};
 
 const char* const kIconRecord = ":/icon/image/icon/record.png";
 const char* const kIconRecording = ":/icon/image/icon/recording.png";
@@ -206,7 +205,7 @@ void QVideoMenuDialog::SetTempRange(int nRange)
 
 QString QVideoMenuDialog::RangeText(int nRange, int nTempUnitId)
 {
-    const float* pRange = nRange == 1 ? kLowRange : kHighRange;
+    const float* pRange = nRange == 1 ? MeasuringRange::kLow : MeasuringRange::kHigh;
     const int nLow = static_cast<int>(std::trunc(ToUnit(pRange[0], nTempUnitId)));
     const int nHigh = static_cast<int>(std::trunc(ToUnit(pRange[1], nTempUnitId)));
     return QString("%1-\n%2%3").arg(nLow).arg(nHigh).arg(TemperatureUnitText(nTempUnitId));

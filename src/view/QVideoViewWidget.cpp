@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGraphicsScene>
+#include <QGridLayout>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QTimer>
@@ -25,6 +26,8 @@
 #include "OwnedWindow.h"
 #include "PhotoPicture.h"
 #include "PlainText.h"
+#include "ReadingsCheck.h"
+#include "ReadingsMark.h"
 #include "QCameraGraphicsView.h"
 #include "QFusionDistanceDialog.h"
 #include "QPhotoModeDialog.h"
@@ -111,6 +114,11 @@ QVideoViewWidget::QVideoViewWidget(int nIndex, bool bIsOffline, bool bIsPlayer)
     m_pacer = LiveFramePacer(m_timerLive.elapsed());
 
     ConnectCameraView();
+
+    // On the page of the photo, so that it goes with it (a video shown instead, the comparison's placeholder).
+    m_pReadingsMark = new ReadingsMark(ui->pageCameraView);
+    ui->gridLayoutCameraView->addWidget(m_pReadingsMark, 0, 0, Qt::AlignTop);
+    m_pReadingsMark->raise();
 
     ui->labelNoCameraViewIcon->installEventFilter(this);
     ui->widgetNoCameraView->installEventFilter(this);
@@ -327,7 +335,6 @@ bool QVideoViewWidget::ParsePhotoFile(QString sPath, QImage& image, uint8_t* pTe
     if (!ThermalPhotoFile::ParsePhotoFile(sPath, image, pTempData, sItemJson, info, &content))
         return false;
     m_bHasPhotoTempData = true;
-    m_photoReplaced = content.replaced;
     m_photoSource = content;
     QCameraGraphicsView* pView = ui->gvCameraView;
     // The photo's model, or the stand-in for a missing or unknown one: nothing of the photo before stays.
@@ -338,8 +345,10 @@ bool QVideoViewWidget::ParsePhotoFile(QString sPath, QImage& image, uint8_t* pTe
     pView->SetCorrectTemp(m_pPhotoCorrectTemp);
     const CorrectTempSnapshot correction =
         m_pPhotoCorrectTemp ? m_pPhotoCorrectTemp->Snapshot() : CorrectTempSnapshot();
-    m_bPhotoBelowAbsoluteZero = TempPlane::ReadsBelowAbsoluteZero(pTempData, content.device.eDeviceType,
-                                                                  m_pPhotoCorrectTemp ? &correction : nullptr);
+    m_photoFindings = {ReadingsCheck::Check(pTempData, content.device.eDeviceType,
+                                            m_pPhotoCorrectTemp ? &correction : nullptr),
+                       content.replaced, content.info.device_type, content.dataJsonUnread};
+    m_pReadingsMark->SetFaults(m_photoFindings.faults);
     return true;
 }
 

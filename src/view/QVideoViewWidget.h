@@ -25,6 +25,7 @@
 
 #include "LiveFramePacer.h"
 #include "PhotoParamCheck.h"
+#include "PhotoReadingNotice.h"
 #include "PublicDefsData.h"
 #include "RecordTimeSteps.h"
 #include "TempValueThread.h"
@@ -35,6 +36,7 @@ struct PhotoParamInfo;
 struct PhotoSaveInfo;
 class QCameraGraphicsView;
 class QFusionDistanceDialog;
+class ReadingsMark;
 class QPhotoModeDialog;
 class QStackedWidget;
 class QVideoMenuDialog;
@@ -139,11 +141,9 @@ public:
     // The photo's plane; null while no photo with a plane was read.
     uint8_t* GetTempData();
     int GetFrameRotate() const { return m_nPhotoFrameRotate; }
-    // The parameters of the photo last read that could not be used as the file gave them, and were replaced.
-    PhotoParamCheck::ReplacedValues GetReplacedPhotoParams() const { return m_photoReplaced; }
-    // Whether the photo last read holds values that read below absolute zero: its plane is damaged, or it was read as
-    // another model than the one that took it.
-    bool IsPhotoBelowAbsoluteZero() const { return m_bPhotoBelowAbsoluteZero; }
+    // What reading the photo last read found that the user must know: readings that cannot be measurements (marked
+    // over the photo for as long as it is shown), the parameters that were replaced or could not be read.
+    const PhotoReadingNotice::Findings& GetPhotoFindings() const { return m_photoFindings; }
     QString GetPhotoDeviceType() const { return m_sPhotoDeviceType; }
 
     // A displayed plane pixel (plane pixels of the picture as shown) to the raw plane's column and row, with the
@@ -320,8 +320,9 @@ private:
     bool m_bHasPhotoTempData = false;
     CorrectTemp* m_pPhotoCorrectTemp = nullptr;
     int m_nPhotoFrameRotate = 0;
-    PhotoParamCheck::ReplacedValues m_photoReplaced;
-    bool m_bPhotoBelowAbsoluteZero = false;
+    PhotoReadingNotice::Findings m_photoFindings;
+    // Over the photo while its readings cannot be measurements.
+    ReadingsMark* m_pReadingsMark = nullptr;
     QString m_sPhotoDeviceType = QStringLiteral("VX340 SE");
     QImage m_imagePhoto; // the photo's source picture as read, unturned
     // The photo as read, or as its last save wrote it: what saving it again takes besides the view.

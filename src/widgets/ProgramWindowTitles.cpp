@@ -1,5 +1,7 @@
 #include "ProgramWindowTitles.h"
 
+#include "PlainText.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -24,7 +26,8 @@ QString ProgramWindowTitles::NativeTitle(const QString& sTitle, const QString& s
 {
     if (sTitle.isEmpty() || sTitle == sProgramTitle || sTitle == sClassName || sTitle == sObjectName)
         return sProgramTitle;
-    return QString("%1 - %2").arg(sTitle, sProgramTitle);
+    // The title names a document from outside: as written, so that it does not reorder the program's title after it.
+    return QString("%1 - %2").arg(PlainText::AsWritten(sTitle), sProgramTitle);
 }
 
 bool ProgramWindowTitles::eventFilter(QObject* pObject, QEvent* pEvent)

@@ -16,7 +16,8 @@ public:
     static void Install(const QString& sProgramTitle);
 
     // The title for the window system: the program's title alone for a window whose own title is empty, the
-    // program's title or the name of its class or object; otherwise its own title, a dash, the program's title.
+    // program's title or the name of its class or object; otherwise its own title as written
+    // (PlainText::AsWritten), a dash, the program's title.
     [[nodiscard]] static QString NativeTitle(const QString& sTitle, const QString& sClassName,
                                              const QString& sObjectName, const QString& sProgramTitle);
 

@@ -316,8 +316,10 @@ private slots:
     void readOnlyPhotoNotSavedOverButSavedAs();
     void noticeOfALongNameFitsItsScreen();
     void longNameCutWithAnEllipsis();
-    void photoBelowAbsoluteZeroIsTold_data();
-    void photoBelowAbsoluteZeroIsTold();
+    void readingsThatCannotBeMeasurementsToldAndMarked_data();
+    void readingsThatCannotBeMeasurementsToldAndMarked();
+    void partlyReadParametersKeepWhatReads_data();
+    void partlyReadParametersKeepWhatReads();
     void saveAsPassesOverLinksLeadingNowhere();
     void removedPhotoIsSavedWhole_data();
     void removedPhotoIsSavedWhole();
@@ -1225,7 +1227,7 @@ void OfflinePageTest::modelSurvivesABadNumber()
     Import({sPath});
     WaitForPhoto(QStringLiteral("duo.png"));
     QCOMPARE(m_pPage->GetVideoView()->GetCameraGraphicsView()->GetDeviceType(), int(PublicDefsData::VX320CDuo));
-    QVERIFY2(!(m_pPage->GetVideoView()->GetReplacedPhotoParams() & PhotoParamCheck::Model), dataJson.constData());
+    QVERIFY2(!(m_pPage->GetVideoView()->GetPhotoFindings().replaced & PhotoParamCheck::Model), dataJson.constData());
 
     m_pPage->slot_btnOfflineSave();
     QCOMPARE(NoticeText(*m_pPage), QStringLiteral("图片保存成功"));
@@ -1640,34 +1642,134 @@ void OfflinePageTest::longNameCutWithAnEllipsis()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
-// A plane that reads below absolute zero is no measurement: the photo is told as damaged where it is opened, with
-// what else was replaced.
-void OfflinePageTest::photoBelowAbsoluteZeroIsTold_data()
+// A plane that reads below absolute zero, or above what its model measures, is no measurement: the photo is told as
+// damaged where it is opened, with what else was replaced, and its readings are marked for as long as it is shown,
+// in either pane; the next photo, whole, is shown without the mark.
+void OfflinePageTest::readingsThatCannotBeMeasurementsToldAndMarked_data()
 {
     QTest::addColumn<QByteArray>("sOverride");
-    QTest::addColumn<int>("nZeroPixels"); // pixels of raw value 0 at the plane's start
+    QTest::addColumn<int>("nPixels"); // pixels of raw value nRaw at the plane's start
+    QTest::addColumn<int>("nRaw");
+    QTest::addColumn<QString>("sMark");   // empty: none
     QTest::addColumn<QString>("sNotice");
-    const QString sDamaged = QStringLiteral("图片的温度数据已损坏，读数低于绝对零度");
-    QTest::newRow("a damaged plane") << QByteArray("{}") << 500 << sDamaged;
+    const QString sBelow = QStringLiteral("图片的温度数据已损坏，读数低于绝对零度");
+    const QString sAbove = QStringLiteral("图片的温度数据已损坏，读数高于相机的测温范围");
+    // The issue's photos: a plane zeroed, and one of 0xFF bytes.
+    QTest::newRow("a zeroed plane") << QByteArray("{}") << ThermalPhotoFile::kTempDataSize / 2 << 0 << sBelow
+                                    << sBelow;
+    QTest::newRow("a plane of 0xFF bytes") << QByteArray("{}") << ThermalPhotoFile::kTempDataSize / 2 << 0xFFFF
+                                           << sAbove << sAbove;
     QTest::newRow("a damaged plane of no model")
-        << QByteArray(R"({"device_type": null})") << 1
-        << sDamaged + QStringLiteral("。图片未记录相机型号，已按 VX310 读取");
-    QTest::newRow("a whole plane") << QByteArray("{}") << 0 << QStringLiteral("导入文件成功");
+        << QByteArray(R"({"device_type": null})") << 1 << 0 << sBelow
+        << sBelow + QStringLiteral("。图片未记录相机型号，已按 VX310 读取");
+    // 549.99 C and 550.006 C before correction.
+    QTest::newRow("a pixel at the top of the range") << QByteArray("{}") << 1 << 52681 << QString()
+                                                     << QStringLiteral("导入文件成功");
+    QTest::newRow("a pixel above the range") << QByteArray("{}") << 1 << 52682 << sAbove << sAbove;
+    QTest::newRow("a whole plane") << QByteArray("{}") << 0 << 0 << QString() << QStringLiteral("导入文件成功");
 }
 
-void OfflinePageTest::photoBelowAbsoluteZeroIsTold()
+void OfflinePageTest::readingsThatCannotBeMeasurementsToldAndMarked()
 {
     QFETCH(QByteArray, sOverride);
-    QFETCH(int, nZeroPixels);
+    QFETCH(int, nPixels);
+    QFETCH(int, nRaw);
+    QFETCH(QString, sMark);
     QFETCH(QString, sNotice);
     QByteArray bytes = PhotoBytesWith(sOverride, "[]");
+    QByteArray pixels;
+    for (int n = 0; n < nPixels; ++n)
+        pixels += QByteArray(1, char(nRaw & 0xFF)) + QByteArray(1, char(nRaw >> 8));
     // The plane is the file's last part.
-    bytes.replace(bytes.size() - ThermalPhotoFile::kTempDataSize, 2 * nZeroPixels, QByteArray(2 * nZeroPixels, '\0'));
-    const QString sPath = m_pDir->filePath(QStringLiteral("zero.png"));
+    bytes.replace(bytes.size() - ThermalPhotoFile::kTempDataSize, pixels.size(), pixels);
+    const QString sPath = m_pDir->filePath(QStringLiteral("odd.png"));
     QVERIFY(WriteFile(sPath, bytes));
-    Import({sPath});
-    WaitForPhoto(QStringLiteral("zero.png"));
+    const QString sWhole = m_pDir->filePath(QStringLiteral("whole.png"));
+    QVERIFY(WriteFile(sWhole, PhotoBytesWith("{}", "[]")));
+    Import({sWhole, sPath});
+    WaitForPhoto(QStringLiteral("odd.png"));
     QCOMPARE(NoticeText(*m_pPage), sNotice);
+    const auto fnMark = [](QVideoViewWidget* pPane) {
+        const auto* pMark = pPane->findChild<QLabel*>(QStringLiteral("labelReadingsMark"));
+        return pMark && pMark->isVisible() ? pMark->text() : QString();
+    };
+    QCOMPARE(fnMark(m_pPage->GetVideoView()), sMark);
+    // The mark stays while the photo is shown, after the notice has gone, and over its full-screen view.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_pPage->GetToastTip()->isVisible(), kWaitMs);
+    QCOMPARE(fnMark(m_pPage->GetVideoView()), sMark);
+    QString sFullScreenMark = QStringLiteral("(not shown)");
+    m_pPage->fnOnDialog = [&](QDialog* pDialog) {
+        const auto* pMark = pDialog->findChild<QLabel*>(QStringLiteral("labelReadingsMark"));
+        sFullScreenMark = pMark && pMark->isVisibleTo(pDialog) ? pMark->text() : QString();
+    };
+    QTest::mouseClick(m_pPage->GetVideoView()->findChild<QPushButton*>(QStringLiteral("btnFullScreen")),
+                      Qt::LeftButton);
+    m_pPage->fnOnDialog = nullptr;
+    QCOMPARE(sFullScreenMark, sMark);
+
+    // The same photo as the comparison: told and marked there; the main pane's next photo, whole, is not marked.
+    m_pPage->slot_btnOfflineContrast(true);
+    emit m_pPage->GetContrastView()->signal_setSelectPhoto();
+    Import({sPath});
+    QVERIFY(m_pPage->IsContrastLoaded());
+    if (!sMark.isEmpty())
+        QCOMPARE(NoticeText(*m_pPage), sNotice);
+    QCOMPARE(fnMark(m_pPage->GetContrastView()), sMark);
+    ClickPhoto(0);
+    WaitForPhoto(QStringLiteral("whole.png"));
+    QCOMPARE(fnMark(m_pPage->GetVideoView()), QString());
+    QCOMPARE(fnMark(m_pPage->GetContrastView()), sMark);
+    // Shown again, it is marked again.
+    ClickPhoto(1);
+    WaitForPhoto(QStringLiteral("odd.png"));
+    QCOMPARE(fnMark(m_pPage->GetVideoView()), sMark);
+}
+
+// A parameter section of which a part cannot be read (a byte that is not UTF-8) keeps every value that can: the
+// photo reads as the same photo without that part, and the user is told what was not read.
+void OfflinePageTest::partlyReadParametersKeepWhatReads_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("sNotice");
+    QTest::addColumn<bool>("bReadsAsWritten"); // else as the photo with the default emissivity
+    // The issue's photo: a note beside an emissivity of 0.5.
+    QTest::newRow("a note not UTF-8") << QByteArray("\"correct_ems\": 0.5")
+                                      << QByteArray("\"note\": \"caf\xe9\",\n    \"correct_ems\": 0.5")
+                                      << QStringLiteral("图片参数中以下内容无法读取：“note”") << true;
+    QTest::newRow("the emissivity not UTF-8") << QByteArray("\"correct_ems\": 0.5")
+                                              << QByteArray("\"correct_ems\": 0.5\xb0")
+                                              << QStringLiteral("图片参数中以下内容无法读取：发射率") << false;
+}
+
+void OfflinePageTest::partlyReadParametersKeepWhatReads()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, sNotice);
+    QFETCH(bool, bReadsAsWritten);
+    const QString sShapes = R"([{"type": "P", "id": 1, "x": 40, "y": 50},
+                                {"type": "R", "id": 1, "x": 100, "y": 60, "w": 80, "h": 120}])";
+    const QStringList listNames = {QStringLiteral("P1"), QStringLiteral("R1")};
+    const QByteArray written = PhotoBytesWith(R"({"correct_ems": 0.5})", sShapes);
+    QByteArray damaged = written;
+    QVERIFY(damaged.contains(from));
+    damaged.replace(from, to);
+    const QStringList listPath = {m_pDir->filePath("written.png"), m_pDir->filePath("default.png"),
+                                  m_pDir->filePath("damaged.png")};
+    QVERIFY(WriteFile(listPath.at(0), written));
+    QVERIFY(WriteFile(listPath.at(1), PhotoBytesWith("{}", sShapes)));
+    QVERIFY(WriteFile(listPath.at(2), damaged));
+    Import(listPath);
+    WaitForPhoto(QStringLiteral("damaged.png"));
+    QCOMPARE(NoticeText(*m_pPage), sNotice);
+    QMap<QString, QStringList> mapDamaged;
+    QTRY_VERIFY_WITH_TIMEOUT(!(mapDamaged = ShownReadings(*m_pPage, listNames)).isEmpty(), kWaitMs);
+    ClickPhoto(bReadsAsWritten ? 0 : 1);
+    WaitForPhoto(QFileInfo(listPath.at(bReadsAsWritten ? 0 : 1)).fileName());
+    QMap<QString, QStringList> mapExpected;
+    QTRY_VERIFY_WITH_TIMEOUT(!(mapExpected = ShownReadings(*m_pPage, listNames)).isEmpty(), kWaitMs);
+    QCOMPARE(mapDamaged, mapExpected);
 }
 
 // Links that lead nowhere under the names a Save As would take in the next seconds: each holds its name, the photo

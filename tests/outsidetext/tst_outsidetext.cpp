@@ -4,6 +4,7 @@
 // never a picture or a link. A name that holds characters reordering what follows them (a file name beginning with
 // U+202E) is shown as written, in the order of its characters, those characters marked.
 #include "AppSettings.h"
+#include "ElidedLabel.h"
 #include "LibraryTestSupport.h"
 #include "PageHost.h"
 #include "PictureDoor.h"
@@ -59,7 +60,9 @@ void VerifyShownAsText(const QLabel* pLabel, const QString& sText, bool bToolTip
     QVERIFY(pLabel);
     const QString sWhere = pLabel->objectName();
     QVERIFY2(!ShownText::IsRichText(pLabel), qPrintable(sWhere + " takes its text for rich text"));
-    QString sShown = ShownText::OfLabel(pLabel);
+    // A label that elides draws its own text.
+    const auto* pElided = qobject_cast<const ElidedLabel*>(pLabel);
+    QString sShown = pElided ? pElided->ShownText() : ShownText::OfLabel(pLabel);
     if (sShown.endsWith(QChar(0x2026)) || sShown.endsWith(QLatin1String("...")))
         sShown = sShown.left(sShown.size() - (sShown.endsWith(QChar(0x2026)) ? 1 : 3));
     QVERIFY2(!sShown.isEmpty() && (sText.contains(sShown) || sShown.contains(sText)),
@@ -216,9 +219,6 @@ void TestOutsideText::reportLibraryShowsTitlesAsText()
     QTRY_VERIFY_WITH_TIMEOUT(pList->count() == 1 && pList->itemWidget(pList->item(0)), kWaitMs);
     auto* pTile = qobject_cast<QExportFileItemWidget*>(pList->itemWidget(pList->item(0)));
     VerifyShownAsText(pTile->findChild<QLabel*>("labelExportFileItemName"), sShownBase, false);
-    // The editor's title is checked for markup (its reordering characters are left to the editor's own work).
-    if (sBase != kMarkupName)
-        return;
 
     emit pList->itemDoubleClicked(pList->item(0));
     QReportEditorDialog* pEditor = nullptr;
@@ -231,7 +231,7 @@ void TestOutsideText::reportLibraryShowsTitlesAsText()
     const std::unique_ptr<QReportEditorDialog> pOwned(pEditor);
     const auto* pTitle = pEditor->findChild<QLabel*>("labelReportEditorTitle");
     QTRY_COMPARE_WITH_TIMEOUT(pTitle->text(), sBase + ".tpr", kWaitMs);
-    VerifyShownAsText(pTitle, sBase + ".tpr", false);
+    VerifyShownAsText(pTitle, sShownBase + ".tpr", false);
 }
 
 void TestOutsideText::noticesAndRowsShowTextAsText_data()

@@ -565,7 +565,10 @@ private slots:
         QTest::newRow("every key, short set") << all << KeySet::Short << shortSet;
 
         QTest::newRow("no keys") << QByteArray("{}") << KeySet::Full << caller;
-        QTest::newRow("not JSON") << QByteArray("{\"multiple\": 2") << KeySet::Full << caller;
+        // An object cut short keeps its whole members (partlyReadSection tells what was not read).
+        PhotoParamInfo cutShort = caller;
+        cutShort.multiple = 2;
+        QTest::newRow("not JSON") << QByteArray("{\"multiple\": 2") << KeySet::Full << cutShort;
         QTest::newRow("an array") << QByteArray("[{\"multiple\": 2}]") << KeySet::Full << caller;
 
         const auto withMultiple = [&caller](int nMultiple) {
@@ -634,16 +637,19 @@ private slots:
         QTest::newRow("limits beyond float")
             << QByteArray("{\"maxtemp_ruler\": 1e300, \"mintemp_ruler\": -1e300}") << KeySet::Full << huge;
 
-        // Bytes that are no JSON text are not read at all, though the text around them could be read loosely:
-        // 68 KB of control bytes inside a string, beside a value JSON cannot hold.
+        // Bytes that are no JSON text cost the member that holds them, not the text around it, which is read
+        // loosely: 68 KB of control bytes inside a string, beside a value JSON cannot hold.
         QByteArray binary(68 * 1024, '\0');
         for (int i = 0; i < binary.size(); ++i)
             binary[i] = static_cast<char>(1 + i % 31);
         const QByteArray binaryText = "{\"multiple\": 3, \"correct_ems\": NaN, \"device_type\": \"" + binary + "\"}";
-        QTest::newRow("binary bytes") << binaryText << KeySet::Full << caller;
+        PhotoParamInfo aroundBinary = caller;
+        aroundBinary.multiple = 3;
+        aroundBinary.correct_ems = FLT_MAX;
+        QTest::newRow("binary bytes") << binaryText << KeySet::Full << aroundBinary;
         QTest::newRow("bytes that are not UTF-8")
             << QByteArray("{\"multiple\": 3, \"correct_ems\": NaN, \"device_type\": \"\xff\xfe\"}") << KeySet::Full
-            << caller;
+            << aroundBinary;
 
         PhotoParamInfo noDevice = caller;
         noDevice.device_type.clear();
@@ -658,6 +664,94 @@ private slots:
         PhotoParamInfo info = CallerParams();
         ApplyDataJson(json, eKeySet, info);
         CompareInfo(info, expected);
+    }
+
+    // A section of which a part cannot be read keeps every member that can, and says which could not: by key where
+    // its key can be read, else as a part without one.
+    void partlyReadSection_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<PhotoParamInfo>("expected");
+        QTest::addColumn<QStringList>("unreadKeys");
+        QTest::addColumn<bool>("bRest");
+        const auto with = [](const std::function<void(PhotoParamInfo&)>& fnChange) {
+            PhotoParamInfo info = CallerParams();
+            fnChange(info);
+            return info;
+        };
+        const auto emissivityAndModel = with([](PhotoParamInfo& i) {
+            i.correct_ems = 0.75f;
+            i.correct_dist = 1.5f;
+            i.device_type = QStringLiteral("VX310");
+        });
+        // The issue's photo: a note of one byte that is not UTF-8 beside the measurement values.
+        QTest::newRow("a note not UTF-8")
+            << QByteArray("{\"correct_ems\": 0.75, \"note\": \"caf\xe9\", \"device_type\": \"VX310\",\n"
+                          " \"correct_dist\": 1.5}")
+            << emissivityAndModel << QStringList{"note"} << false;
+        // Qt's parser takes control bytes in a text that is JSON otherwise; a text read loosely or by members does not.
+        PhotoParamInfo beyond = emissivityAndModel;
+        beyond.multiple = INT_MAX;
+        QTest::newRow("a note of control bytes beside a value JSON cannot hold")
+            << QByteArray("{\"correct_ems\": 0.75, \"note\": \"a\x01\x02\", \"device_type\": \"VX310\","
+                          " \"correct_dist\": 1.5, \"multiple\": NaN}")
+            << beyond << QStringList{"note"} << false;
+        QTest::newRow("a value the program reads")
+            << QByteArray("{\"correct_ems\": 0.75, \"correct_ta\": 2\xb0, \"device_type\": \"VX310\","
+                          " \"correct_dist\": 1.5}")
+            << emissivityAndModel << QStringList{"correct_ta"} << false;
+        QTest::newRow("a key not UTF-8")
+            << QByteArray("{\"n\xe9\": 1, \"correct_ta\": 20, \"list\": [1, \"x\xff\", {\"a\": \",\"}]}")
+            << with([](PhotoParamInfo& i) { i.correct_ta = 20.0f; })
+            << QStringList{QStringLiteral("n\uFFFD"), "list"} << false;
+        QTest::newRow("a string never closed")
+            << QByteArray("{\"correct_ems\": 0.75, \"device_type\": \"VX310")
+            << with([](PhotoParamInfo& i) { i.correct_ems = 0.75f; }) << QStringList{"device_type"} << true;
+        QTest::newRow("an object never closed")
+            << QByteArray("{\"multiple\": 2") << with([](PhotoParamInfo& i) { i.multiple = 2; }) << QStringList()
+            << true;
+        QTest::newRow("text after the object")
+            << QByteArray("{\"multiple\": 2} and more") << with([](PhotoParamInfo& i) { i.multiple = 2; })
+            << QStringList() << true;
+        QTest::newRow("a member without a key")
+            << QByteArray("{\"multiple\": 2, 7, }") << with([](PhotoParamInfo& i) { i.multiple = 2; })
+            << QStringList() << true;
+        QTest::newRow("no object") << QByteArray("[1, 2]") << CallerParams() << QStringList() << true;
+        // A text of members by the thousand is read one by one only as far as any writer's parameters go.
+        QByteArray many = "{\"n\": \"\xe9\", \"correct_ems\": 0.75";
+        for (int n = 0; n < 3000; ++n)
+            many += ", \"k" + QByteArray::number(n) + "\": 0";
+        many += ", \"multiple\": 2}";
+        QTest::newRow("members by the thousand")
+            << many << with([](PhotoParamInfo& i) { i.correct_ems = 0.75f; }) << QStringList{"n"} << true;
+        QTest::newRow("binary bytes") << QByteArray("\x01\x02\xff", 3) << CallerParams() << QStringList() << true;
+        // What reads whole or loosely leaves nothing unread.
+        QTest::newRow("whole") << QByteArray("{\"multiple\": 2}") << with([](PhotoParamInfo& i) { i.multiple = 2; })
+                               << QStringList() << false;
+        QTest::newRow("a value JSON cannot hold")
+            << QByteArray("{\"correct_ems\": NaN}") << with([](PhotoParamInfo& i) { i.correct_ems = FLT_MAX; })
+            << QStringList() << false;
+        QTest::newRow("empty") << QByteArray() << CallerParams() << QStringList() << false;
+    }
+
+    void partlyReadSection()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(PhotoParamInfo, expected);
+        QFETCH(QStringList, unreadKeys);
+        QFETCH(bool, bRest);
+        PhotoParamInfo info = CallerParams();
+        LooseJson::Unread unread;
+        ApplyDataJson(json, KeySet::Full, info, nullptr, &unread);
+        CompareInfo(info, expected);
+        QCOMPARE(unread.keys, unreadKeys);
+        QCOMPARE(unread.bRest, bRest);
+        // The reader hands it on with the photo.
+        PhotoContent content;
+        content.info = CallerParams();
+        ReadDataJson(json, KeySet::Full, content);
+        QCOMPARE(content.dataJsonUnread.keys, unreadKeys);
+        QCOMPARE(content.dataJsonUnread.bRest, bRest);
     }
 
     // Values a view or a correction cannot use are replaced when read, and the reader says which were.

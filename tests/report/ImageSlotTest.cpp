@@ -11,9 +11,11 @@
 #include "QReportEditorDialog.h"
 #include "QReportFileItemWidget.h"
 #include "QReportGraphicsView.h"
+#include "QSelectIrPhotoDialog.h"
 #include "ReportControlType.h"
 #include "ReportTableRows.h"
 #include "ReportTestSupport.h"
+#include "TestAppDir.h"
 
 #include <QDir>
 #include <QFile>
@@ -798,4 +800,133 @@ void ImageSlotTest::boundTableFollowsTheSlotsPhoto()
 
     QCOMPARE(tables[1]->text(), QString("IR_C.jpg"));
     QCOMPARE(tables[1]->Rows(), rowsOfOther);
+}
+
+namespace {
+
+// A thermal photo as ReportTestSupport::WriteThermalPhoto writes it, with the first nPixels of its plane set to nRaw
+// and its parameter section changed from one text to another.
+QString PhotoWith(const QString& sName, int nPixels, int nRaw, const QByteArray& from, const QByteArray& to)
+{
+    PhotoParamInfo info = PhotoFixtures::LiveParams();
+    info.device_type = QStringLiteral("VX310");
+    QByteArray plane = PhotoFixtures::Plane();
+    for (int n = 0; n < nPixels; ++n) {
+        plane[2 * n] = static_cast<char>(nRaw & 0xFF);
+        plane[2 * n + 1] = static_cast<char>(nRaw >> 8);
+    }
+    QByteArray dataJson = ThermalPhotoFile::DataJsonText(info, false);
+    if (!from.isEmpty() && dataJson.contains(from))
+        dataJson.replace(from, to);
+    const QByteArray bytes =
+        PhotoFixtures::FullPhoto(PhotoFixtures::Png(288, 384), PhotoFixtures::Png(), kShapes, dataJson, plane);
+    const QString sPath = g_files->filePath(sName);
+    QFile file(sPath);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? sPath : QString();
+}
+
+// A new element of the type, selected, bound to the report's last photo through the photo chooser that a press on
+// the attribute panel's box opens; what the editor told, in *psNotice.
+QWKGraphicsProxyWidget* BoundToLastPhoto(ScriptedEditor& editor, int nType, const char* pBox, QString* psNotice)
+{
+    QWKGraphicsProxyWidget* pElement = Added(editor, nType).pElement;
+    editor.slot_setSelectCtrl(1, pElement);
+    ReportTestSupport::NoticeText(editor);
+    QTest::mousePress(editor.findChild<QWidget*>(pBox), Qt::LeftButton);
+    auto* pChooser = editor.findChild<QSelectIrPhotoDialog*>();
+    auto* pList = pChooser ? pChooser->findChild<QListWidget*>("listWidgetSelectIrPhoto") : nullptr;
+    if (!pList || pList->count() == 0)
+        return nullptr;
+    const int nRow = pList->count() - 1;
+    QTest::mouseClick(pList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      pList->visualItemRect(pList->item(nRow)).center());
+    *psNotice = ReportTestSupport::NoticeText(editor);
+    return pElement;
+}
+
+// The photo placed into a new photo element by a click on the attribute panel's box, then a new temperature table
+// bound to it; the table.
+QEditorTableItem* TableOfPlacedPhoto(ScriptedEditor& editor, const QString& sPath, QString* psImportNotice,
+                                     QString* psBindingNotice)
+{
+    const ControlPositionInfo photo = Added(editor, IrPhotoControl);
+    editor.slot_setSelectCtrl(1, photo.pElement);
+    editor.irFiles = QStringList{sPath};
+    ReportTestSupport::NoticeText(editor);
+    QTest::mouseClick(Box(editor, "widgetIRPhotoByIRImage"), Qt::LeftButton);
+    if (!ReportTestSupport::WaitForChosenPicture(editor))
+        return nullptr;
+    *psImportNotice = ReportTestSupport::NoticeText(editor);
+    return qobject_cast<QEditorTableItem*>(BoundToLastPhoto(editor, TemperatureTableControl,
+                                                            "widgetSelectedPhotoByTemperatureInfo", psBindingNotice));
+}
+
+} // namespace
+
+void ImageSlotTest::photoFindingsToldAtImportAndBinding_data()
+{
+    QTest::addColumn<int>("nPixels"); // pixels of raw value nRaw at the plane's start
+    QTest::addColumn<int>("nRaw");
+    QTest::addColumn<QByteArray>("from"); // a text of the parameters, changed to "to"
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("sImport");
+    QTest::addColumn<QString>("sBinding");
+    const QString sBelow = QStringLiteral("图片的温度数据已损坏，读数低于绝对零度");
+    const QString sAbove = QStringLiteral("图片的温度数据已损坏，读数高于相机的测温范围");
+    const int nPlane = ThermalPhotoFile::kTempDataSize / 2;
+    // The photos: a plane zeroed, and one of 0xFF bytes.
+    QTest::newRow("a zeroed plane") << nPlane << 0 << QByteArray() << QByteArray() << sBelow << sBelow;
+    QTest::newRow("a plane of 0xFF bytes") << nPlane << 0xFFFF << QByteArray() << QByteArray() << sAbove << sAbove;
+    QTest::newRow("one pixel above the range") << 1 << 52682 << QByteArray() << QByteArray() << sAbove << sAbove;
+    // A parameter section with a note of a byte that is not UTF-8: the measurement values are read all the same.
+    QTest::newRow("a note not UTF-8") << 0 << 0 << QByteArray("\"correct_ems\"")
+                                      << QByteArray("\"note\": \"caf\xe9\",\n    \"correct_ems\"")
+                                      << QStringLiteral("图片参数中以下内容无法读取：“note”") << QString();
+    QTest::newRow("a whole photo") << 0 << 0 << QByteArray() << QByteArray() << QString() << QString();
+}
+
+// Readings that cannot be measurements are told as the photo is placed and again as a table takes them; a parameter
+// section read in part keeps what it could read (the table reads as that of the same photo written whole) and tells
+// what it could not.
+void ImageSlotTest::photoFindingsToldAtImportAndBinding()
+{
+    QFETCH(int, nPixels);
+    QFETCH(int, nRaw);
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, sImport);
+    QFETCH(QString, sBinding);
+    // With the correction of the build, as the program reads photos (a zeroed plane then reads -387.5 C).
+    TestAppDir correction;
+    QVERIFY(correction.IsValid());
+    ScriptedEditor editor;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    const QString sPath = PhotoWith("IR_odd.jpg", nPixels, nRaw, from, to);
+    QVERIFY(!sPath.isEmpty());
+    QString sImportNotice;
+    QString sBindingNotice;
+    QEditorTableItem* pTable = TableOfPlacedPhoto(editor, sPath, &sImportNotice, &sBindingNotice);
+    QVERIFY(pTable);
+    QCOMPARE(sImportNotice, sImport);
+    QCOMPARE(sBindingNotice, sBinding);
+    QCOMPARE(pTable->text(), QString("IR_odd.jpg"));
+    QVERIFY(!pTable->Rows().isEmpty());
+    // A chart takes the readings too; a table of the ambient values does not, and is bound without a word.
+    auto* pChart = qobject_cast<QEditorChartItem*>(
+        BoundToLastPhoto(editor, BarChartControl, "widgetSelectedPhotoByChart", &sBindingNotice));
+    QVERIFY(pChart);
+    QCOMPARE(pChart->text(), QString("IR_odd.jpg"));
+    QCOMPARE(sBindingNotice, sBinding);
+    QVERIFY(BoundToLastPhoto(editor, AmbientTableControl, "widgetSelectedPhotoByEnvParam", &sBindingNotice));
+    QCOMPARE(sBindingNotice, QString());
+    if (nPixels > 0)
+        return;
+    // The same photo written whole reads the same.
+    QEditorTableItem* pWhole =
+        TableOfPlacedPhoto(editor, PhotoWith("IR_whole.jpg", 0, 0, QByteArray(), QByteArray()), &sImportNotice,
+                           &sBindingNotice);
+    QVERIFY(pWhole);
+    QCOMPARE(sImportNotice, QString());
+    QCOMPARE(pTable->Rows(), pWhole->Rows());
 }

@@ -43,4 +43,6 @@ private slots:
     void shapesOfUnknownTypesAreNoAreas();
     void areaThePhotoLacksLeavesTheChart();
     void boundTableFollowsTheSlotsPhoto();
+    void photoFindingsToldAtImportAndBinding_data();
+    void photoFindingsToldAtImportAndBinding();
 };

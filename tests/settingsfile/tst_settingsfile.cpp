@@ -99,6 +99,9 @@ private slots:
     void pathThatIsNoPlainFileLeftAsItIs();
     void arrayWrittenAnewWithItsCount_data();
     void arrayWrittenAnewWithItsCount();
+    void junkKeysByTheThousandSetAside_data();
+    void junkKeysByTheThousandSetAside();
+    void fileFarLargerThanAnySettingsLeftUnread();
 };
 
 void TestSettingsFile::readsAsQtDoes_data()
@@ -693,6 +696,94 @@ void TestSettingsFile::arrayWrittenAnewWithItsCount()
         qtFolders.append(settings.value("dir").toString());
     }
     QCOMPARE(qtFolders, folders);
+}
+
+namespace {
+
+// Lines "k<n>=v<n>" of a section, as many as asked.
+QByteArray JunkSection(const QByteArray& section, int nKeys)
+{
+    QByteArray bytes = "[" + section + "]\n";
+    for (int n = 0; n < nKeys; ++n)
+        bytes += "k" + QByteArray::number(n) + "=v" + QByteArray::number(n) + "\n";
+    return bytes;
+}
+
+} // namespace
+
+void TestSettingsFile::junkKeysByTheThousandSetAside_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("bSetAside");
+    // The user's values, read by name, stand after the junk, as Qt's writer orders its sections.
+    const QByteArray values = "[documentpath]\n1\\dir=/a\nsize=1\n[measure]\ndistance=1.5\n";
+    const QByteArray software = "[software]\ntempunit=2\n";
+    QTest::newRow("a newer version's keys") << values + JunkSection("newer", 50) + software << false;
+    // The file holds 800,000 such keys (12.5 MB); the rule is the same for any number beyond the bound.
+    QTest::newRow("junk keys by the thousand")
+        << values + JunkSection("junk", 30000) + software + JunkSection("software", 30000) << true;
+}
+
+// A valid file of junk keys by the thousand is read by the program's own reader without holding them, never given to
+// Qt's settings class (which holds and sorts every key at every write), kept aside as it was and written anew with
+// the values in force; a few keys of a newer version stay as they are.
+void TestSettingsFile::junkKeysByTheThousandSetAside()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, bSetAside);
+    AppDirFixture app;
+    app.Write(text);
+    QCOMPARE(AppSettings::IsHandedToQt(), !bSetAside);
+    // What a reading holds is bounded, whatever the file holds: the junk is counted, not kept.
+    QVERIFY2(AppSettings::File()->Entries().size() <= 10000 + AppSettings::DefaultEntries().size() + 1,
+             qPrintable(QString::number(AppSettings::File()->Entries().size())));
+    QCOMPARE(CheckedSettings::ReadInt("software/tempunit"), 2);
+    const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
+
+    const AppSettings::UnreadableFile found = AppSettings::KeepUnreadableFile(when);
+    QCOMPARE(found.bFound, bSetAside);
+    if (!bSetAside) {
+        QCOMPARE(app.Read(), text);
+        return;
+    }
+    QVERIFY(found.bKept && found.bRewritten && found.bValuesRead);
+    QVERIFY(found.nUnkeptEntries > 0);
+    QCOMPARE(AppDirFixture::ReadAll(found.sKeptPath), text);
+    QCOMPARE(found.LogText(), QString("settings file %1 holds %2 keys beyond the 10000 unnamed ones read; it is kept "
+                                      "as %3")
+                                  .arg(found.sPath)
+                                  .arg(found.nUnkeptEntries)
+                                  .arg(found.sKeptPath));
+    // The file written anew holds the values in force and nothing else; the next start finds it readable.
+    QSettings settings(AppSettings::SettingsFilePath(), QSettings::IniFormat);
+    QStringList keys = settings.allKeys();
+    keys.sort();
+    QCOMPARE(keys, QStringList({"documentpath/1/dir", "documentpath/size", "measure/distance", "software/tempunit"}));
+    QVERIFY(AppSettings::IsHandedToQt());
+    QVERIFY(!AppSettings::KeepUnreadableFile(when.addSecs(1)).bFound);
+    QCOMPARE(AppSettings::ReadArray("documentpath", "dir"), QStringList{"/a"});
+    QCOMPARE(CheckedSettings::ReadFloat("measure/distance"), 1.5f);
+}
+
+// A file larger than any settings file by far is not read at all (nor copied): the defaults are used, it stays as it
+// is and is never written, and the log says why.
+void TestSettingsFile::fileFarLargerThanAnySettingsLeftUnread()
+{
+    AppDirFixture app;
+    QByteArray text = "[software]\ntempunit=2\n[junk]\n";
+    text += QByteArray(17 * 1024 * 1024, 'x') + "=1\n";
+    app.Write(text);
+    const AppSettings::UnreadableFile found = AppSettings::KeepUnreadableFile(QDateTime::currentDateTime());
+    QVERIFY(!found.bFound && found.bNoAccess && found.bTooLarge && !found.bValuesRead);
+    QCOMPARE(found.LogText(), QString("settings file %1 is larger than %2 bytes and is not read; the defaults are used")
+                                  .arg(found.sPath)
+                                  .arg(16 * 1024 * 1024));
+    QCOMPARE(CheckedSettings::ReadInt("software/tempunit"), 0);
+    QVERIFY(!AppSettings::IsHandedToQt());
+    AppSettings::Write("software/tempunit", 1);
+    QVERIFY(AppSettings::HasWriteFailed());
+    QCOMPARE(app.Read().size(), text.size());
+    QCOMPARE(QDir(app.dir.path() + "/config").entryList(QDir::Files), QStringList{"config.ini"});
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

@@ -810,6 +810,10 @@ void TestDialogs::windowSystemTitles_data()
     QTest::newRow("no title") << "" << "QTipMessageBoxByER" << "" << "Corvale";
     QTest::newRow("the program's own") << "Corvale" << "AppWidget" << "AppWidget" << "Corvale";
     QTest::newRow("a document") << "Site A" << "QReportEditorDialog" << "QReportEditorDialog" << "Site A - Corvale";
+    // A name from outside beginning with U+202E would draw the whole title backwards in a window list.
+    QTest::newRow("a document named from outside")
+        << QString(QChar(0x202E)) + "fdp.A" << "QReportEditorDialog" << "QReportEditorDialog"
+        << QString(QChar(QChar::ReplacementCharacter)) + "fdp.A - Corvale";
 }
 
 void TestDialogs::windowSystemTitles()

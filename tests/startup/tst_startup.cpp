@@ -1445,6 +1445,15 @@ void TestStartUp::settingsNoticeSaysWhatIsTrue_data()
     QTest::newRow("readable values beside")
         << "file" << QByteArray("[software]\ntempunit=2\n") + kCraftedSettings << "已使用可读取的设置"
         << "设置文件无法读取，已另存为 %1";
+    // Valid, but junk keys by the thousand beside the user's values (the file held 800,000).
+    QByteArray junk = "[software]\ntempunit=2\n[junk]\n";
+    for (int n = 0; n < 30000; ++n)
+        junk += "k" + QByteArray::number(n) + "=v\n";
+    QTest::newRow("junk keys by the thousand") << "file" << junk << "已使用可读取的设置"
+                                               << "设置文件中的设置过多，已另存为 %1";
+    QTest::newRow("far larger than any settings file")
+        << "file" << QByteArray("[junk]\nk=") + QByteArray(17 * 1024 * 1024, 'x') + "\n" << "已使用默认设置"
+        << "设置文件过大，无法读取；更改的设置不会保留";
     QTest::newRow("a folder in its place") << "folder" << QByteArray() << "已使用默认设置"
                                            << "设置文件无法读取；更改的设置不会保留";
     QTest::newRow("no folder for it") << "no folder" << QByteArray() << "已使用默认设置"

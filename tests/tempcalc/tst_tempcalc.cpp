@@ -23,6 +23,7 @@
 #include "LineWalk.h"
 #include "PublicDefsData.h"
 #include "RawSpanScan.h"
+#include "ReadingsCheck.h"
 #include "SensorMapping.h"
 #include "ShapePixelSets.h"
 #include "ShapeTempCalculator.h"
@@ -162,8 +163,8 @@ private slots:
     void pixelRule_data();
     void pixelRule();
     void singlePointReadsUncorrectedWithoutCorrection();
-    void planeBelowAbsoluteZero_data();
-    void planeBelowAbsoluteZero();
+    void readingsThatCannotBeMeasurements_data();
+    void readingsThatCannotBeMeasurements();
     void rawValuesAreLittleEndian();
     void coordinatesClampToPlane_data();
     void coordinatesClampToPlane();
@@ -271,34 +272,65 @@ void TestTempCalc::singlePointReadsUncorrectedWithoutCorrection()
     QCOMPARE(rule.FromRaw(19000), 23.725f);
 }
 
-void TestTempCalc::planeBelowAbsoluteZero_data()
+void TestTempCalc::readingsThatCannotBeMeasurements_data()
 {
     QTest::addColumn<int>("deviceType");
     QTest::addColumn<bool>("bCorrected");
-    QTest::addColumn<int>("oddRaw"); // one pixel's raw value in a plane of 19000; -1: none
-    QTest::addColumn<bool>("bBelow");
-    QTest::newRow("VX310, whole") << int(PublicDefsData::VX310) << true << -1 << false;
-    QTest::newRow("VX310, a pixel of raw 0") << int(PublicDefsData::VX310) << true << 0 << true;
+    QTest::addColumn<int>("fill");   // the plane's raw value
+    QTest::addColumn<int>("oddRaw"); // one pixel's raw value; -1: none
+    QTest::addColumn<int>("faults");
+    using namespace ReadingsCheck;
+    QTest::newRow("VX310, whole") << int(PublicDefsData::VX310) << true << 19000 << -1 << int(None);
+    QTest::newRow("VX310, a pixel of raw 0") << int(PublicDefsData::VX310) << true << 19000 << 0
+                                             << int(BelowAbsoluteZero);
+    // The photos: a plane zeroed (-387.5 C corrected) and one of 0xFF bytes (756.3 C).
+    QTest::newRow("VX310, zeroed") << int(PublicDefsData::VX310) << true << 0 << -1 << int(BelowAbsoluteZero);
+    QTest::newRow("VX310, 0xFF bytes") << int(PublicDefsData::VX310) << true << 0xFFFF << -1 << int(AboveModelRange);
+    QTest::newRow("VX310, both") << int(PublicDefsData::VX310) << true << 0 << 0xFFFF
+                                 << int(BelowAbsoluteZero | AboveModelRange);
     // Without its correction a VX310 reads 0 Celsius, as the workers read it.
-    QTest::newRow("VX310 uncorrected, a pixel of raw 0") << int(PublicDefsData::VX310) << false << 0 << false;
+    QTest::newRow("VX310 uncorrected, a pixel of raw 0") << int(PublicDefsData::VX310) << false << 19000 << 0
+                                                         << int(None);
     // Absolute zero itself is not below it.
-    QTest::newRow("VX340, a pixel of raw 0") << kPortrait << false << 0 << false;
+    QTest::newRow("VX340, a pixel of raw 0") << kPortrait << false << 3000 << 0 << int(None);
+    // Every model's range ends at 550 C, read before correction on the model's own scale: the last raw value within
+    // it, and the first beyond.
+    const struct {
+        const char* name;
+        int eDeviceType;
+        int nFill;
+        int nTop;
+    } models[] = {
+        {"VX340SE", PublicDefsData::VX340SE, 19000, 52681},   {"VQ72", PublicDefsData::VQ72, 19000, 52681},
+        {"VR310", PublicDefsData::VR310, 19000, 52681},       {"VX310", PublicDefsData::VX310, 19000, 52681},
+        {"VX310Plus", PublicDefsData::VX310Plus, 19000, 52681}, {"VX340", PublicDefsData::VX340, 3000, 8231},
+        {"VX350", PublicDefsData::VX350, 3000, 8231},         {"VX320CDuo", PublicDefsData::VX320CDuo, 5000, 38400},
+        {"VX310Max", PublicDefsData::VX310Max, 19000, 52681},
+    };
+    for (const auto& model : models) {
+        QTest::addRow("%s, the top of the range", model.name)
+            << model.eDeviceType << false << model.nFill << model.nTop << int(None);
+        QTest::addRow("%s, a pixel above the range", model.name)
+            << model.eDeviceType << false << model.nFill << model.nTop + 1 << int(AboveModelRange);
+    }
 }
 
-// A plane some value of which reads below absolute zero is told as such, by the rule the workers read it with.
-void TestTempCalc::planeBelowAbsoluteZero()
+// A plane some value of which reads below absolute zero, by the rule the workers read it with, or above what its
+// model measures, is told as such.
+void TestTempCalc::readingsThatCannotBeMeasurements()
 {
     QFETCH(int, deviceType);
     QFETCH(bool, bCorrected);
+    QFETCH(int, fill);
     QFETCH(int, oddRaw);
-    QFETCH(bool, bBelow);
-    Plane plane(19000);
+    QFETCH(int, faults);
+    Plane plane(static_cast<uint16_t>(fill));
     if (oddRaw >= 0)
         plane.Set(deviceType, 10, 20, static_cast<uint16_t>(oddRaw));
     CorrectTemp correct;
     QVERIFY(!bCorrected || correct.GetTempCorrectTable(deviceType));
     const CorrectTempSnapshot snapshot = correct.Snapshot();
-    QCOMPARE(TempPlane::ReadsBelowAbsoluteZero(plane.data(), deviceType, bCorrected ? &snapshot : nullptr), bBelow);
+    QCOMPARE(int(ReadingsCheck::Check(plane.data(), deviceType, bCorrected ? &snapshot : nullptr)), faults);
 }
 
 void TestTempCalc::rawValuesAreLittleEndian()

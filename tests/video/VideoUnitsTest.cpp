@@ -1,5 +1,6 @@
 #include "VideoUnitsTest.h"
 
+#include <QProcess>
 #include <QtTest>
 
 #include <cstring>
@@ -153,4 +154,27 @@ void VideoUnitsTest::encoderMemoryIsKeptForTheNextRecording()
     recorder.join();
     QVERIFY2(nFirst > 0, qPrintable(QString::number(nFirst)));
     QVERIFY2(nSecond >= 0 && nSecond * 4 < nFirst, qPrintable(QStringLiteral("%1 then %2").arg(nFirst).arg(nSecond)));
+}
+
+// In a process set up as the program's main sets it up, a recording's encoder finds the memory of the recording
+// before, though threads of other work came and went between the two: a recording is encoded on a thread kept for
+// recordings, whose heap no other thread takes over. (On a thread of its own, the recording before had left its
+// memory to a thread started after it, and the next recording's thread took another heap, which grew anew; in a
+// user's day every heap of the process grew so.)
+void VideoUnitsTest::recordingMemoryServesTheNextRecordingWhateverThreadsCameBetween()
+{
+    // Only catches a hang: two short recordings take seconds.
+    constexpr int kHangMs = 180000;
+    QProcess child;
+    child.start(QStringLiteral(CORVALE_ALLOCATOR_CHILD), QStringList());
+    QVERIFY(child.waitForFinished(kHangMs));
+    const QStringList listSaid = QString::fromLatin1(child.readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
+    if (listSaid.value(0).trimmed() == QLatin1String("unset"))
+        QSKIP("the allocator of this build takes no settings (a sanitizer's)");
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(listSaid.size(), 3);
+    const long nFirst = listSaid.at(1).toLong();
+    const long nSecond = listSaid.at(2).trimmed().toLong();
+    // The first recording takes its encoder's pages from the system; the second takes its own few only.
+    QVERIFY2(nFirst > 0 && nSecond * 2 < nFirst, qPrintable(QStringLiteral("%1 then %2").arg(nFirst).arg(nSecond)));
 }

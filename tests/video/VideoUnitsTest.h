@@ -15,4 +15,5 @@ private slots:
     void frameSeconds();
     void pictureQueueIsBoundByBytes();
     void encoderMemoryIsKeptForTheNextRecording();
+    void recordingMemoryServesTheNextRecordingWhateverThreadsCameBetween();
 };

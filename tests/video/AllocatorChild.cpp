@@ -1,14 +1,20 @@
-// A process whose allocator is set up as the program's main sets it up, first thing: it records twice with the
-// program's recorder, while between the two recordings other threads come and go as the program's do (the thread
-// pool's, a camera's). It says on its standard output "pages FIRST SECOND", the pages each recording took from the
-// system, or "unset" when the allocator of this build takes no settings (a sanitizer's).
+// A process whose allocator is set up as the program's main sets it up, first thing. With "recordings" it records
+// twice with the program's recorder, while between the two recordings other threads come and go as the program's do
+// (the thread pool's, a camera's), and says on its standard output "pages FIRST SECOND", the pages each recording
+// took from the system. With "threads" it runs many threads at once, each using memory, and says "heaps N", the
+// heaps the allocator made for them. It says "unset" when the allocator of this build takes no settings (a
+// sanitizer's).
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
+#include <vector>
+
+#include <malloc.h>
 
 #include <sys/resource.h>
 
@@ -61,6 +67,43 @@ void OtherThreadsComeAndGo()
     second.join();
 }
 
+// Threads at once, as many as the program has in a recording (its workers, the pool's, the encoder's).
+constexpr int kThreadsAtOnce = 32;
+
+// The heaps the allocator holds, as it lists them.
+int Heaps()
+{
+    char* pszText = nullptr;
+    size_t nSize = 0;
+    FILE* pStream = ::open_memstream(&pszText, &nSize);
+    if (!pStream)
+        return -1;
+    ::malloc_info(0, pStream);
+    std::fclose(pStream);
+    int nHeaps = 0;
+    for (const char* psz = pszText; (psz = std::strstr(psz, "<heap nr=")) != nullptr; ++psz)
+        ++nHeaps;
+    std::free(pszText);
+    return nHeaps;
+}
+
+// Many threads using memory at the same time.
+void ManyThreadsAtOnce()
+{
+    std::atomic<int> nStarted{0};
+    std::vector<std::thread> vThreads;
+    for (int n = 0; n < kThreadsAtOnce; ++n) {
+        vThreads.emplace_back([&nStarted] {
+            UseMemory();
+            ++nStarted;
+            while (nStarted < kThreadsAtOnce)
+                std::this_thread::yield();
+        });
+    }
+    for (std::thread& thread : vThreads)
+        thread.join();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -69,6 +112,11 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (!bSet) {
         std::printf("unset\n");
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "threads") == 0) {
+        ManyThreadsAtOnce();
+        std::printf("heaps %d\n", Heaps());
         return 0;
     }
     QTemporaryDir dir;

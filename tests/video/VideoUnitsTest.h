@@ -16,4 +16,5 @@ private slots:
     void pictureQueueIsBoundByBytes();
     void encoderMemoryIsKeptForTheNextRecording();
     void recordingMemoryServesTheNextRecordingWhateverThreadsCameBetween();
+    void threadsShareAFewHeaps();
 };

@@ -563,6 +563,8 @@ double Slope(const std::vector<double>& vValues)
 }
 
 std::vector<Holding> g_vCycles; // after each cycle
+// A step of a cycle failed: the run ends with an error.
+bool g_bStepFailed = false;
 // Per cycle, what each step left: resident memory and heap in use.
 std::vector<std::vector<std::pair<double, double>>> g_vStepGrowth;
 
@@ -580,6 +582,7 @@ void Cycles(benchmark::State& state)
             const double dHeapBeforeKb = HeapInUseKb();
             if (!IsLeftOut(step) && step.fnRuns(nCycle) && !step.fnRun(*g_pHost, nCycle)) {
                 state.SkipWithError(step.pszName);
+                g_bStepFailed = true;
                 return;
             }
             vGrowth.emplace_back(ResidentKb() - dBeforeKb, HeapInUseKb() - dHeapBeforeKb);
@@ -757,5 +760,5 @@ int main(int argc, char** argv)
     PrintSummary(start);
     benchmark::Shutdown();
     g_pHost = nullptr;
-    return g_vCycles.size() == size_t(kCycles) ? 0 : 1;
+    return g_bStepFailed ? 1 : 0;
 }

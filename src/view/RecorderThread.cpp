@@ -9,11 +9,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <chrono>
 #include <utility>
-
-#include <climits>
 
 #include <pthread.h>
 #include <sys/stat.h>

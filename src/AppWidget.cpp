@@ -4,6 +4,7 @@
 
 #include "AppLog.h"
 #include "AskingStep.h"
+#include "KeptIcons.h"
 #include "MainWindow.h"
 #include "MaskLayerDialog.h"
 #include "OwnedWindowHints.h"
@@ -80,16 +81,6 @@ void (AppWidget::*const kOfflineToolSignals[ModeToolBar::kDrawToolCount])() = {
     &AppWidget::signal_btnOfflineMove,   &AppWidget::signal_btnOfflineTrack,     &AppWidget::signal_btnOfflinePoint,
     &AppWidget::signal_btnOfflineLine,   &AppWidget::signal_btnOfflineRectangle, &AppWidget::signal_btnOfflineCircle,
     &AppWidget::signal_btnOfflinePolygon};
-
-// The picture is given for the disabled mode too, so the selected tool (a disabled button) shows it as it is
-// on the selection colour instead of a greyed copy.
-QIcon ToolIcon(const char* sPicture)
-{
-    QIcon icon;
-    icon.addFile(sPicture, QSize(), QIcon::Normal);
-    icon.addFile(sPicture, QSize(), QIcon::Disabled);
-    return icon;
-}
 
 } // namespace
 
@@ -482,14 +473,14 @@ void AppWidget::on_btnAppMax_clicked()
             SetScreenLimits(pScreen);
         GiveGeometry(ScreenFit::Restored(m_rectNormal, m_normalArea, normalAreaNow, m_wantedSize, minimumSizeHint(),
                                          WindowFrame::WindowArea(pScreen)));
-        ui->btnAppMax->setIcon(QIcon(kMaxIcon));
+        ui->btnAppMax->setIcon(KeptIcons::Of(QLatin1String(kMaxIcon)));
     } else {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_rectNormal = geometry();
         m_pNormalScreen = pScreen;
         m_normalArea = WindowFrame::WindowArea(pScreen);
         FillArea(pScreen->availableGeometry());
-        ui->btnAppMax->setIcon(QIcon(kRestoreIcon));
+        ui->btnAppMax->setIcon(KeptIcons::Of(QLatin1String(kRestoreIcon)));
     }
     m_bIsMax = !m_bIsMax;
     emit signal_moveApp(QPoint(0, 0), false);
@@ -564,7 +555,10 @@ void AppWidget::SetToolButtonStatus(QPushButton* pButton, bool bIsEnable)
 void AppWidget::SetButtonAvailable(QPushButton* pButton, ModeToolBar::Button eButton, bool bIsAvailable)
 {
     const ModeToolBar::ControlLook& look = ModeToolBar::ButtonLook(eButton);
-    pButton->setIcon(ToolIcon(bIsAvailable ? look.sPicture : look.sUnavailablePicture));
+    // The picture is given for the disabled mode too, so the selected tool (a disabled button) shows it as it is on
+    // the selection colour instead of a greyed copy.
+    const char* const pszPicture = bIsAvailable ? look.sPicture : look.sUnavailablePicture;
+    pButton->setIcon(KeptIcons::SameWhenDisabled(QLatin1String(pszPicture)));
     SetToolButtonStatus(pButton, bIsAvailable);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui_Q3DAnalysisDialog.h"
 
+#include "KeptIcons.h"
 #include "Q3DAnalysisGraph.h"
 #include "Surface3DFit.h"
 
@@ -56,7 +57,7 @@ Q3DAnalysisDialog::Q3DAnalysisDialog(QWidget* parent)
                                                  ui->btnRightToView, ui->btnFrontToView};
     for (QAbstractButton* pButton : listButtons) {
         pButton->setCheckable(true);
-        pButton->setIcon(QIcon(QLatin1String(kViewIcons[nId].pszUnselected)));
+        pButton->setIcon(KeptIcons::Of(QLatin1String(kViewIcons[nId].pszUnselected)));
         m_pButtonGroup->addButton(pButton, nId++);
         connect(pButton, &QAbstractButton::toggled, this, &Q3DAnalysisDialog::onButtonToggled);
     }
@@ -181,7 +182,8 @@ void Q3DAnalysisDialog::onButtonToggled(bool checked)
     const int nId = m_pButtonGroup->id(pButton);
     if (nId < 0)
         return;
-    pButton->setIcon(QIcon(QLatin1String(checked ? kViewIcons[nId].pszSelected : kViewIcons[nId].pszUnselected)));
+    const char* const pszIcon = checked ? kViewIcons[nId].pszSelected : kViewIcons[nId].pszUnselected;
+    pButton->setIcon(KeptIcons::Of(QLatin1String(pszIcon)));
 }
 
 bool Q3DAnalysisDialog::eventFilter(QObject* watched, QEvent* event)

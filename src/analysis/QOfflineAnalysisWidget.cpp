@@ -6,6 +6,7 @@
 #include "AskingStep.h"
 #include "FreeFileName.h"
 #include "ItemJson.h"
+#include "KeptIcons.h"
 #include "LibraryFiles.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
@@ -1390,7 +1391,7 @@ void QOfflineAnalysisWidget::slot_setRulerLockStutasByPhotoData(bool bIsLock)
 void QOfflineAnalysisWidget::slot_setDeleteBtnEnabled()
 {
     const bool bTicked = m_pTempValueWidget->IsHaveSelectedItem() || m_pContrastTempValueWidget->IsHaveSelectedItem();
-    ui->btnDeleteTVItemByOffine->setIcon(QIcon(QLatin1String(bTicked ? kIconDelete : kIconDeleteProhibit)));
+    ui->btnDeleteTVItemByOffine->setIcon(KeptIcons::Of(QLatin1String(bTicked ? kIconDelete : kIconDeleteProhibit)));
     ui->btnDeleteTVItemByOffine->setEnabled(bTicked);
 }
 

@@ -28,6 +28,7 @@
 #include "FileNameValidator.h"
 #include "FolderFollower.h"
 #include "FreeFileName.h"
+#include "KeptIcons.h"
 #include "MaskLayerDialog.h"
 #include "PlainText.h"
 #include "QDocumentImportTip.h"
@@ -678,13 +679,13 @@ bool QDocumentWidget::eventFilter(QObject* watched, QEvent* event)
 void QDocumentWidget::SetRenameEnabled(bool bEnabled)
 {
     ui->btnReName->setEnabled(bEnabled);
-    ui->btnReName->setIcon(QIcon(QLatin1String(bEnabled ? kEditIcon : kEditProhibitIcon)));
+    ui->btnReName->setIcon(KeptIcons::Of(QLatin1String(bEnabled ? kEditIcon : kEditProhibitIcon)));
 }
 
 void QDocumentWidget::SetDeleteAndImportEnabled(bool bEnabled)
 {
     ui->btnDeleteFile->setEnabled(bEnabled);
-    ui->btnDeleteFile->setIcon(QIcon(QLatin1String(bEnabled ? kDeleteIcon : kDeleteProhibitIcon)));
+    ui->btnDeleteFile->setIcon(KeptIcons::Of(QLatin1String(bEnabled ? kDeleteIcon : kDeleteProhibitIcon)));
     ui->btnDocumentImportAnalysis->setEnabled(bEnabled);
 }
 

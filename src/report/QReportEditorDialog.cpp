@@ -2,6 +2,7 @@
 
 #include "AppLog.h"
 #include "AskingStep.h"
+#include "KeptIcons.h"
 #include "PlainText.h"
 #include "QEditorChartItem.h"
 #include "QEditorComboDialog.h"
@@ -356,7 +357,7 @@ bool QReportEditorDialog::IsListItem(const QListWidgetItem* pItem) const
 
 void QReportEditorDialog::SetDeleteButtonEnabled(bool bEnabled)
 {
-    ui->btnDeleteBytToolBar->setIcon(QIcon(bEnabled ? kDeleteIcon : kDeleteDisabledIcon));
+    ui->btnDeleteBytToolBar->setIcon(KeptIcons::Of(QLatin1String(bEnabled ? kDeleteIcon : kDeleteDisabledIcon)));
     ui->btnDeleteBytToolBar->setEnabled(bEnabled);
 }
 
@@ -1478,12 +1479,12 @@ void QReportEditorDialog::on_btnAppMaxByEditor_clicked()
         m_normalGeometry = geometry();
         if (pScreen)
             setGeometry(pScreen->availableGeometry());
-        ui->btnAppMaxByEditor->setIcon(QIcon(":/icon/image/icon/fagnda2.png"));
+        ui->btnAppMaxByEditor->setIcon(KeptIcons::Of(QStringLiteral(":/icon/image/icon/fagnda2.png")));
         m_bMaximized = true;
         return;
     }
     setGeometry(m_normalGeometry);
-    ui->btnAppMaxByEditor->setIcon(QIcon(":/icon/image/icon/fagnda.png"));
+    ui->btnAppMaxByEditor->setIcon(KeptIcons::Of(QStringLiteral(":/icon/image/icon/fagnda.png")));
     // Without a known screen the window keeps no cap, rather than one of a screen it is not on.
     if (pScreen)
         setMaximumSize(pScreen->geometry().width(), pScreen->availableGeometry().height());

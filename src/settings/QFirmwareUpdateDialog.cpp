@@ -5,6 +5,7 @@
 #include "CameraClock.h"
 #include "DeviceProvider.h"
 #include "FirmwarePackage.h"
+#include "KeptIcons.h"
 #include "QUpgradeTip.h"
 #include "SharpPicture.h"
 
@@ -164,7 +165,7 @@ void QFirmwareUpdateDialog::SetRunControlsEnabled(bool bEnabled)
     ui->btnLastByFUStep3->setEnabled(bEnabled);
     ui->btnNextByFUStep3->setEnabled(bEnabled);
     ui->btnFirmwareUpdateClose->setEnabled(bEnabled);
-    ui->btnFirmwareUpdateClose->setIcon(QIcon(bEnabled ? kClosePicture : kCloseDisabledPicture));
+    ui->btnFirmwareUpdateClose->setIcon(KeptIcons::Of(QLatin1String(bEnabled ? kClosePicture : kCloseDisabledPicture)));
 }
 
 void QFirmwareUpdateDialog::on_btnNextByFUStep3_clicked()

@@ -1,5 +1,6 @@
 #include "QIsothermalRulerWidget.h"
 
+#include "KeptIcons.h"
 #include "QRulerItemWidget.h"
 #include "QRulerWidget.h"
 #include "WindowFollower.h"
@@ -333,7 +334,7 @@ bool QIsothermalRulerWidget::UpdateMarkerPosition()
 
 void QIsothermalRulerWidget::SetLockIcon(bool bIsOpen)
 {
-    m_pBtnRulerLock->setIcon(QIcon(bIsOpen ? kIconLockOpen : kIconLockClose));
+    m_pBtnRulerLock->setIcon(KeptIcons::Of(QLatin1String(bIsOpen ? kIconLockOpen : kIconLockClose)));
 }
 
 void QIsothermalRulerWidget::ShowMarkerValues()

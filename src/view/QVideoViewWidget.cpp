@@ -23,6 +23,7 @@
 #include "CursorReadout.h"
 #include "DrawToolGeometry.h"
 #include "FrameRotation.h"
+#include "KeptIcons.h"
 #include "OwnedWindow.h"
 #include "PhotoPicture.h"
 #include "PlainText.h"
@@ -84,7 +85,7 @@ bool IsShapeKind(int eKind) { return eKind >= ShapePoint && eKind <= ShapePolygo
 
 void SetButtonIcon(QAbstractButton* pButton, const char* pszIcon)
 {
-    pButton->setIcon(QIcon(QString::fromLatin1(pszIcon)));
+    pButton->setIcon(KeptIcons::Of(QString::fromLatin1(pszIcon)));
 }
 
 void WaitLocally(int nMs)

@@ -4,13 +4,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <chrono>
 #include <utility>
 
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +45,37 @@ QImage FittedPicture(const QImage& image)
     return canvas;
 }
 
+// The threads recordings are encoded on, each kept for the rest of the process and taking the next recording once
+// its own is done. The allocator keeps what a thread frees in that thread's heap (ProcessMemory), and hands the heap
+// of a thread that ends to the next thread that starts: an encoder's memory (some 16 MB of pictures) freed on a
+// thread of its own recording went, for good, to whatever thread started next, and the next recording's thread
+// took another heap and grew it to an encoder's size again, until every heap of the process had. On a kept thread
+// the encoder's memory serves the next recording. A second thread is made only when a recording begins while the
+// one before still finishes (its disk holds it). The pool is never ended: a thread a stalled disk holds is left to
+// the process's end, as its recorder is.
+QThreadPool& EncodingThreads()
+{
+    static QThreadPool* const pPool = [] {
+        auto* pThreads = new QThreadPool;
+        pThreads->setExpiryTimeout(-1);
+        // A recording never waits for another's thread.
+        pThreads->setMaxThreadCount(INT_MAX);
+        return pThreads;
+    }();
+    return *pPool;
+}
+
+// The system's name of the calling thread, for whoever looks at the process's threads: a kept thread is named as a
+// recorder's only while it records.
+constexpr char kRecordingThreadName[] = "RecorderThread";
+constexpr char kKeptThreadName[] = "RecorderKept";
+constexpr char kStartingThreadName[] = "RecorderStart";
+
+void NameThisThread(const char* pszName)
+{
+    ::pthread_setname_np(::pthread_self(), pszName);
+}
+
 } // namespace
 
 RecorderThread::Clock RecorderThread::SteadyClock()
@@ -52,7 +87,12 @@ RecorderThread::Clock RecorderThread::SteadyClock()
     };
 }
 
-RecorderThread::RecorderThread(Clock clock) : m_clock(std::move(clock)) { Ffmpeg::QuietLibraryLog(); }
+RecorderThread::RecorderThread(Clock clock) : m_clock(std::move(clock))
+{
+    Ffmpeg::QuietLibraryLog();
+    // This thread only hands the recording to a kept one and waits for it.
+    setObjectName(QLatin1String(kStartingThreadName));
+}
 
 RecorderThread::~RecorderThread()
 {
@@ -220,6 +260,18 @@ void RecorderThread::BeginRecord()
 }
 
 void RecorderThread::run()
+{
+    QSemaphore done;
+    EncodingThreads().start([this, &done] {
+        NameThisThread(kRecordingThreadName);
+        Record();
+        NameThisThread(kKeptThreadName);
+        done.release();
+    });
+    done.acquire();
+}
+
+void RecorderThread::Record()
 {
     // Ends once FinishRecord has closed the queue and every picture handed over before is encoded.
     for (PictureQueue::Entry entry = m_queue.Pop(); !entry.image.isNull() && !m_bAbandoned; entry = m_queue.Pop())

@@ -1,9 +1,10 @@
 // The recorder of the video player: encodes the pictures the view pane renders into an H.264 MP4 file of
 // 288 x 384 pixels at 25 frames per second. Its slot runs in the GUI thread, called directly for each picture,
-// and only stamps the picture with the time it was taken and hands it over; its own thread scales, encodes and
-// writes them, and once the recording is stopped drains the encoder, writes the file's end and rewrites the file
-// as a standard MP4, so that a slow or stalled disk never holds the window, not even at the stop. Between
-// pictures the thread sleeps until the next one arrives.
+// and only stamps the picture with the time it was taken and hands it over; its own thread has a thread kept for
+// recordings (which the next recording's encoder takes over with the memory of this one) scale, encode and write
+// them, and once the recording is stopped drain the encoder, write the file's end and rewrite the file as a
+// standard MP4, so that a slow or stalled disk never holds the window, not even at the stop. Between pictures the
+// thread sleeps until the next one arrives.
 #pragma once
 
 #include <QImage>
@@ -96,10 +97,12 @@ public slots:
     void slot_encodeFrame(QImage image);
 
 protected:
-    // Encodes the queued pictures until the recording is finished, then finishes the file.
+    // Has a kept thread record (Record) and waits for it.
     void run() override;
 
 private:
+    // Encodes the queued pictures until the recording is finished, then finishes the file.
+    void Record();
     bool OpenEncoder();
     bool OpenOutput();
     // The recording's name still leads to the file made for it.

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -438,8 +439,13 @@ void TestRuler::lockOnAndOff()
 {
     Ruler ruler;
     ruler.widget.slot_setRulerTempValue(40.0f, 20.0f, 0);
+    // The lock's looks, open and locked: a look it comes back to is the icon it had (an icon made anew at each
+    // click left its pictures in Qt's pixmap cache under keys that no later icon asks for).
+    const auto* pLock = ruler.widget.findChild<QPushButton*>("btnRulerLock");
+    QSet<qint64> looks{pLock->icon().cacheKey()};
 
     ruler.ClickLock();
+    looks.insert(pLock->icon().cacheKey());
     QVERIFY(ruler.widget.IsIsothermMode());
     QCOMPARE(ruler.band.count(), 1);
     QCOMPARE(ruler.band.at(0), (QList<QVariant>{40.0f, 20.0f, true}));
@@ -449,6 +455,8 @@ void TestRuler::lockOnAndOff()
     QVERIFY(ruler.widget.findChild<QPushButton*>("btnRulerLock")->isEnabled());
 
     ruler.ClickLock();
+    looks.insert(pLock->icon().cacheKey());
+    QCOMPARE(looks.size(), 2);
     QVERIFY(!ruler.widget.IsIsothermMode());
     QVERIFY(!ruler.widget.IsPlaced());
     QCOMPARE(ruler.band.count(), 2);

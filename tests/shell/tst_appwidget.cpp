@@ -6,6 +6,8 @@
 #include "MainWindow.h"
 #include "MaskLayerDialog.h"
 #include "PublicDefsData.h"
+#include "QOfflineAnalysisWidget.h"
+#include "QOnlineAnalysisWidget.h"
 #include "QExportReportWidget.h"
 #include "QReportEditorDialog.h"
 #include "QReportGraphicsView.h"
@@ -26,6 +28,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -220,6 +223,8 @@ private slots:
     void windowForm();
     void moveToScreenCenter();
     void toolBarFollowsThePage();
+    void toolBarLooksAreKept_data();
+    void toolBarLooksAreKept();
     void edgeDragResizes_data();
     void edgeDragResizes();
     void hoverShowsTheRegionCursor();
@@ -833,6 +838,42 @@ void TestAppWidget::toolBarFollowsThePage()
         window.findChild<QPushButton*>(step.sButton)->click();
         QCOMPARE(pToolBars->currentIndex(), step.nToolBar);
     }
+}
+
+// The tool bars' buttons change their look (usable or not) as the pages tell, at every camera found and every file
+// opened: the looks they come back to are the icons they had. An icon made anew at each change left its pictures
+// in Qt's pixmap cache under keys that no later icon asks for, a few kilobytes more at every photo opened.
+void TestAppWidget::toolBarLooksAreKept_data()
+{
+    QTest::addColumn<int>("nToolBar"); // page of stackedWidgetToolBar
+    QTest::newRow("live tool bar, cameras found and gone") << 1;
+    QTest::newRow("offline tool bar, photos and videos opened and closed") << 2;
+}
+
+void TestAppWidget::toolBarLooksAreKept()
+{
+    QFETCH(int, nToolBar);
+    AppWidget window;
+    auto* pMain = window.findChild<MainWindow*>();
+    const QList<QPushButton*> buttons =
+        window.findChild<QStackedWidget*>("stackedWidgetToolBar")->widget(nToolBar)->findChildren<QPushButton*>();
+    QVERIFY(!buttons.isEmpty());
+    QHash<QPushButton*, QSet<qint64>> looks;
+    constexpr int kChanges = 9;
+    for (int n = 0; n < kChanges; ++n) {
+        if (nToolBar == 1)
+            emit pMain->GetOnlineAnalysisWidget()->signal_setOnlineTitleStatus(n % 2 == 0);
+        else
+            emit pMain->GetOfflineAnalysisWidget()->signal_setOfflineTitleStatus(n % 3 != 2, n % 3 == 1);
+        for (QPushButton* pButton : buttons)
+            looks[pButton].insert(pButton->icon().cacheKey());
+    }
+    // Usable or not: two looks at most.
+    for (auto it = looks.cbegin(); it != looks.cend(); ++it)
+        QVERIFY2(it.value().size() <= 2, qPrintable(QStringLiteral("%1: %2 icons in %3 changes")
+                                                         .arg(it.key()->objectName())
+                                                         .arg(it.value().size())
+                                                         .arg(kChanges)));
 }
 
 void TestAppWidget::edgeDragResizes_data()

@@ -1,5 +1,6 @@
 #include "VideoUnitsTest.h"
 
+#include <QProcess>
 #include <QtTest>
 
 #include <cstring>
@@ -130,6 +131,18 @@ long TakeAndWrite(std::vector<void*>& vBlocks)
     }
     return ThreadPageFaults() - nBefore;
 }
+
+// Runs the allocator child (AllocatorChild.cpp) in the mode given: the words it said, empty when it did not end well.
+QStringList AllocatorChildSays(const QString& sMode)
+{
+    // Only catches a hang: two short recordings take seconds.
+    constexpr int kHangMs = 180000;
+    QProcess child;
+    child.start(QStringLiteral(CORVALE_ALLOCATOR_CHILD), {sMode});
+    if (!child.waitForFinished(kHangMs) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return QStringList();
+    return QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ', Qt::SkipEmptyParts);
+}
 } // namespace
 
 // As the program sets up its allocator, an encoder's memory freed on a recorder's thread at the end of a recording
@@ -153,4 +166,34 @@ void VideoUnitsTest::encoderMemoryIsKeptForTheNextRecording()
     recorder.join();
     QVERIFY2(nFirst > 0, qPrintable(QString::number(nFirst)));
     QVERIFY2(nSecond >= 0 && nSecond * 4 < nFirst, qPrintable(QStringLiteral("%1 then %2").arg(nFirst).arg(nSecond)));
+}
+
+// In a process set up as the program's main sets it up, a recording's encoder finds the memory of the recording
+// before, though threads of other work came and went between the two: a recording is encoded on a thread kept for
+// recordings, whose heap no other thread takes over. (On a thread of its own, the recording before had left its
+// memory to a thread started after it, and the next recording's thread took another heap, which grew anew; in a
+// user's day every heap of the process grew so.)
+void VideoUnitsTest::recordingMemoryServesTheNextRecordingWhateverThreadsCameBetween()
+{
+    const QStringList listSaid = AllocatorChildSays(QStringLiteral("recordings"));
+    if (listSaid.value(0) == QLatin1String("unset"))
+        QSKIP("the allocator of this build takes no settings (a sanitizer's)");
+    QCOMPARE(listSaid.size(), 3);
+    const long nFirst = listSaid.at(1).toLong();
+    const long nSecond = listSaid.at(2).toLong();
+    // The first recording takes its encoder's pages from the system; the second takes its own few only.
+    QVERIFY2(nFirst > 0 && nSecond * 2 < nFirst, qPrintable(QStringLiteral("%1 then %2").arg(nFirst).arg(nSecond)));
+}
+
+// In a process set up as the program's main sets it up, many threads at once share a few heaps: every heap keeps
+// what its threads freed, so their number bounds what the process keeps. (The allocator's own number, eight for each
+// core, let the threads that come and go in a user's day grow heap after heap to the most any of them needed.)
+void VideoUnitsTest::threadsShareAFewHeaps()
+{
+    const QStringList listSaid = AllocatorChildSays(QStringLiteral("threads"));
+    if (listSaid.value(0) == QLatin1String("unset"))
+        QSKIP("the allocator of this build takes no settings (a sanitizer's)");
+    QCOMPARE(listSaid.size(), 2);
+    const int nHeaps = listSaid.at(1).toInt();
+    QVERIFY2(nHeaps >= 1 && nHeaps <= ProcessMemory::kMostHeaps, qPrintable(QString::number(nHeaps)));
 }

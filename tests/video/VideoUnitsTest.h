@@ -15,4 +15,6 @@ private slots:
     void frameSeconds();
     void pictureQueueIsBoundByBytes();
     void encoderMemoryIsKeptForTheNextRecording();
+    void recordingMemoryServesTheNextRecordingWhateverThreadsCameBetween();
+    void threadsShareAFewHeaps();
 };
